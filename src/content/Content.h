@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Game.h"
+
+// Everything that the game loads by name, built from the runtime's and the rules' components.
+namespace content {
+using namespace game;
+
+// Registers every scene and template with the running runtime. Nothing is built until it is asked for.
+void RegisterContent();
+
+}  // namespace content
