@@ -8,7 +8,7 @@
 namespace engine {
 
 // The keys that the game and its text fields know.
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, F, G };
+enum class Key { Backspace, Enter, Escape, F, G };
 
 struct InputEvent {
     enum class Kind { Press, Move, Release, Wheel, Key, Text };

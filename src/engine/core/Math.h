@@ -12,6 +12,7 @@
 #include <glm/ext/vector_int2.hpp>
 #include <glm/geometric.hpp>
 #include <numbers>
+#include <utility>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees unless a name says otherwise.
 namespace engine {

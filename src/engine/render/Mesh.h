@@ -21,6 +21,20 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
 };
 
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+
+    Vec3 Center() const { return (min + max) / 2.f; }
+    Vec3 Size() const { return max - min; }
+};
+
+Bounds BoundsOf(const Mesh& mesh);
+// Adds a placed and tinted copy of `source` to `target`.
+void Append(Mesh& target, const Mesh& source, const Mat4& placement = Mat4(1), Color tint = kWhite);
+// Adds the fan over the last `corners` vertices.
+void CloseFan(Mesh& mesh, std::size_t corners);
+
 // A finished mesh never changes, so renderers and colliders share it and cache what they derive from it.
 using MeshPtr = std::shared_ptr<const Mesh>;
 

@@ -1,9 +1,8 @@
 #include "engine/scene/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/scene/SceneGraph.h"
 
 namespace engine::Resources {
@@ -76,11 +75,7 @@ void SetAssetFolder(std::string folder) {
 }
 
 std::optional<std::string> ReadAsset(std::string_view relativePath) {
-    const std::ifstream file(AssetPath(relativePath), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return Files::Read(AssetPath(relativePath));
 }
 
 }  // namespace engine::Resources

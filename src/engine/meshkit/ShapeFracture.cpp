@@ -1,0 +1,66 @@
+#include "engine/core/Random.h"
+#include "engine/meshkit/Shape.h"
+
+namespace engine {
+namespace {
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t)),
+            Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)};
+}
+
+// Across the longest side, at a slant.
+Vec3 CutDirection(Vec3 size, RandomStream& random) {
+    const float longest = std::max({size.x, size.y, size.z});
+    const Vec3 slant(random.Float(-0.6f, 0.6f), random.Float(-0.6f, 0.6f), random.Float(-0.6f, 0.6f));
+    const int axis = size.x == longest ? 0 : size.y == longest ? 1 : 2;
+    Vec3 direction = slant * size / longest;
+    direction[axis] = 1;
+    return Normalized(direction);
+}
+
+}  // namespace
+
+std::vector<Shape> Shape::Fracture(int count, Color inside, int seed) const {
+    RandomStream random(seed);
+    std::vector<Shape> pieces{*this};
+    while (std::ssize(pieces) < count) {
+        const auto largest = std::ranges::max_element(pieces, {}, &Shape::Volume);
+        const Bounds bounds = largest->GetBounds();
+        const Vec3 normal = CutDirection(bounds.Size(), random);
+        const Vec3 point = bounds.Center() + normal * bounds.Size() * random.Float(-0.1f, 0.1f);
+        Shape other = largest->KeepBehind(point, -normal, inside);
+        *largest = largest->KeepBehind(point, normal, inside);
+        pieces.push_back(std::move(other));
+    }
+    return pieces;
+}
+
+Shape Shape::KeepBehind(Vec3 point, Vec3 normal, Color inside) const {
+    Shape kept;
+    std::vector<std::pair<Vec3, Vec3>> rim;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::size_t first = kept.mesh.vertices.size();
+        std::pair<Vec3, Vec3> cut;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex &a = mesh.vertices[mesh.indices[i + k]],
+                         &b = mesh.vertices[mesh.indices[i + (k + 1) % 3]];
+            const float heightA = glm::dot(a.position - point, normal),
+                        heightB = glm::dot(b.position - point, normal);
+            if (heightA < 0) kept.mesh.vertices.push_back(a);
+            if ((heightA < 0) == (heightB < 0)) continue;
+            kept.mesh.vertices.push_back(Between(a, b, heightA / (heightA - heightB)));
+            (heightA < 0 ? cut.second : cut.first) = kept.mesh.vertices.back().position;
+        }
+        CloseFan(kept.mesh, kept.mesh.vertices.size() - first);
+        if (cut.first != cut.second) rim.push_back(cut);
+    }
+
+    Vec3 middle;
+    for (const auto& edge : rim) middle += edge.first / static_cast<float>(rim.size());
+    Shape cap;
+    for (const auto& [from, to] : rim) cap.AddPolygon(std::array{middle, from, to});
+    return kept.Add(cap.Paint(inside));
+}
+
+}  // namespace engine

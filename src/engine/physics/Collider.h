@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class CollisionMesh;
+
+struct Collision {
+    Collider& other;
+    Vec3 point;
+    Vec3 normal;
+};
+
+// A shape that rays and bodies meet. Rays and sweeps meet only the outside of it.
+class Collider : public Component {
+public:
+    // A trigger reports contacts and stops nothing.
+    bool isTrigger = false;
+    // How much of its speed a swept body keeps when it rebounds.
+    float bounciness = 0;
+
+    // The triangles, and where they stand in the object's own space.
+    virtual CollisionMesh& Geometry() const = 0;
+    virtual Vec3 Offset() const { return {}; }
+    virtual Vec3 Stretch() const { return Vec3(1); }
+    // A convex shape needs no more than its outermost points.
+    virtual bool IsConvex() const { return true; }
+
+    // A sphere around it, in the world.
+    Vec3 WorldCenter() const;
+    float WorldRadius() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}) : size(size), center(center) {}
+
+    CollisionMesh& Geometry() const override;
+    Vec3 Offset() const override { return center; }
+    Vec3 Stretch() const override { return size; }
+
+    Vec3 size;
+    Vec3 center;
+};
+
+class SphereCollider : public Collider {
+public:
+    explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : radius(radius), center(center) {}
+
+    CollisionMesh& Geometry() const override;
+    Vec3 Offset() const override { return center; }
+    Vec3 Stretch() const override { return Vec3(radius); }
+
+    float radius;
+    Vec3 center;
+};
+
+// Upright; `height` includes the caps.
+class CapsuleCollider : public Collider {
+public:
+    CapsuleCollider(float radius, float height, Vec3 center = {});
+
+    CollisionMesh& Geometry() const override { return *geometry; }
+    Vec3 Offset() const override { return center; }
+
+    Vec3 center;
+
+private:
+    std::shared_ptr<CollisionMesh> geometry;
+};
+
+// Exact for rays and as scenery; a simulated body takes its convex hull.
+class MeshCollider : public Collider {
+public:
+    explicit MeshCollider(MeshPtr mesh);
+
+    CollisionMesh& Geometry() const override { return *geometry; }
+    bool IsConvex() const override { return false; }
+
+private:
+    std::shared_ptr<CollisionMesh> geometry;
+};
+
+}  // namespace engine

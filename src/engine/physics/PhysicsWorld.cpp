@@ -1,0 +1,156 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/Dynamics.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRayLength = 5000;
+// A sweep reaches this far past its end, so that a move which ends exactly on a surface touches it.
+constexpr float kSkin = 0.02f;
+// The share of its speed along a surface that a swept body keeps at each touch.
+constexpr float kSlide = 0.5f;
+
+bool PassesNear(const Collider& collider, Vec3 from, Vec3 to) {
+    const Vec3 path = to - from;
+    const Vec3 center = collider.WorldCenter() - from;
+    const Vec3 nearest = path * Clamp01(glm::dot(center, path) / glm::dot(path, path));
+    return glm::distance(center, nearest) <= collider.WorldRadius() + kSkin;
+}
+
+// The segment is taken into the shape's own space, which is exact under any scale.
+std::optional<RayHit> CrossOne(Collider& collider, Vec3 from, Vec3 to) {
+    if (!PassesNear(collider, from, to)) return std::nullopt;
+    const Mat4 toWorld = collider.Object().WorldMatrix() * Compose(collider.Offset(), {}, collider.Stretch());
+    if (glm::determinant(toWorld) == 0) return std::nullopt;
+    const Mat4 toShape = glm::inverse(toWorld);
+    const auto crossing = collider.Geometry().Cross(toShape * Vec4(from, 1), toShape * Vec4(to, 1));
+    if (!crossing) return std::nullopt;
+    const Vec3 normal = Normalized(Vec4(crossing->normal, 0) * toShape);
+    return RayHit{collider, Lerp(from, to, crossing->fraction), normal,
+                  glm::distance(from, to) * crossing->fraction};
+}
+
+bool CanTouch(const Collider* collider) {
+    return collider && collider->IsRunning() && !collider->IsDoomed();
+}
+
+void Report(Collider& receiver, Collider& other, const RayHit& hit, bool isSolid) {
+    const auto components = receiver.Object().Components();
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *receiver.Object().Components()[i];
+        component.Deliver([&] {
+            isSolid ? component.OnSolidContact({other, hit.point, hit.normal})
+                    : component.OnTriggerContact(other);
+        });
+    }
+}
+
+Vec3 Rebound(Vec3 velocity, Vec3 normal, float bounciness) {
+    const float into = glm::dot(velocity, normal);
+    return into >= 0 ? velocity : (velocity - normal * into) * kSlide - normal * into * bounciness;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::vector<RayHit> PhysicsWorld::Cross(Vec3 from, Vec3 to, Layers ignored) const {
+    std::vector<RayHit> hits;
+    if (from == to) return hits;
+    for (Collider* collider : colliders) {
+        if (ignored[collider->Object().Layer()]) continue;
+        if (const auto hit = CrossOne(*collider, from, to)) hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+void PhysicsWorld::OnPhase(Phase phase) {
+    if (phase != Phase::PhysicsStep) return;
+    // Contact callbacks enable and disable bodies.
+    for (RigidBody* body : std::vector(bodies)) {
+        if (body->isSwept && body->IsRunning()) StepSwept(*body);
+    }
+
+    std::vector<RigidBody*> tumbling = bodies;
+    std::erase_if(tumbling, [](const RigidBody* body) { return body->isSwept; });
+    if (tumbling.empty()) {
+        dynamics.reset();
+        return;
+    }
+    if (!dynamics) dynamics = std::make_unique<Dynamics>();
+    dynamics->Step(tumbling, colliders, passedByLayer);
+}
+
+// First the way that the object was moved since the last step, then the way that it flies by itself.
+void PhysicsWorld::StepSwept(RigidBody& body) {
+    SceneObject& object = body.Object();
+    std::vector<Ref<Collider>> touched;
+    const Vec3 carriedTo = object.Position();
+    const bool wasCarried = carriedTo != body.sweptTo;
+    std::optional<Vec3> stop = wasCarried ? Sweep(body, body.sweptTo, carriedTo, touched) : std::nullopt;
+
+    if (body.hasGravity) body.velocity += Physics::kGravity * Time::kPhysicsStep;
+    body.velocity = glm::mix(body.velocity, Vec3(0), body.constraints.position);
+    const bool flies = !stop && body.velocity != Vec3(0);
+    if (flies) {
+        const Vec3 flownTo = carriedTo + body.velocity * Time::kPhysicsStep;
+        stop = Sweep(body, carriedTo, flownTo, touched).value_or(flownTo);
+    }
+    if (!wasCarried && !flies) {
+        return;
+    }
+    object.SetPosition(stop.value_or(carriedTo));
+    body.sweptTo = object.Position();
+    body.touching = std::move(touched);
+}
+
+// Reports what the body enters on the way. Gives the place where that ended the move, if it did.
+std::optional<Vec3> PhysicsWorld::Sweep(RigidBody& body, Vec3 from, Vec3 to,
+                                        std::vector<Ref<Collider>>& touched) {
+    SceneObject& object = body.Object();
+    Collider* own = object.First<Collider>();
+    if (!CanTouch(own)) return std::nullopt;
+
+    const Vec3 skin = Normalized(to - from) * kSkin;
+    for (const RayHit& hit : Cross(from, to + skin, passedByLayer[object.Layer()])) {
+        Collider* other = hit.collider.Get();
+        if (other == own || !CanTouch(other)) continue;
+        const bool isSolid = !own->isTrigger && !other->isTrigger;
+        const bool isNew =
+            std::ranges::count(body.touching, hit.collider) + std::ranges::count(touched, hit.collider) == 0;
+        touched.push_back(hit.collider);
+        if (isSolid) body.velocity = Rebound(body.velocity, hit.normal, own->bounciness);
+        if (isNew) {
+            object.SetPosition(hit.point);
+            Report(*own, *other, hit, isSolid);
+            Report(*other, *own, hit, isSolid);
+        }
+        if (!CanTouch(own)) return hit.point;
+        if (isSolid) return hit.point + hit.normal * (kSkin / 2);
+    }
+    return std::nullopt;
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray) {
+    const PhysicsWorld& world = PhysicsWorld::Get();
+    const auto hits =
+        world.Cross(ray.origin, ray.origin + Normalized(ray.direction) * kRayLength, world.passedByRays);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+void Physics::SetLayersCollide(std::string_view a, std::string_view b, bool collide) {
+    auto& passed = PhysicsWorld::Get().passedByLayer;
+    passed[LayerNamed(a)][LayerNamed(b)] = passed[LayerNamed(b)][LayerNamed(a)] = !collide;
+}
+
+void Physics::SetLayerStopsRays(std::string_view layer, bool stops) {
+    PhysicsWorld::Get().passedByRays[LayerNamed(layer)] = !stops;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+
+#include "engine/core/Services.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Dynamics;
+
+// Knows the running colliders and the bodies that need stepping. Rays and swept bodies are answered here;
+// tumbling bodies are left to `Dynamics`, which exists only while there are any.
+class PhysicsWorld : public Service {
+public:
+    using Layers = std::bitset<32>;
+
+    static PhysicsWorld& Get() { return Services::Get<PhysicsWorld>(); }
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void Add(Collider& collider) { colliders.push_back(&collider); }
+    void Remove(Collider& collider) { std::erase(colliders, &collider); }
+    void Add(RigidBody& body) { bodies.push_back(&body); }
+    void Remove(RigidBody& body) { std::erase(bodies, &body); }
+
+    // Every collider that the segment enters, nearest first.
+    std::vector<RayHit> Cross(Vec3 from, Vec3 to, Layers ignored) const;
+    void OnPhase(Phase phase) override;
+
+    Layers passedByRays;
+    // For each layer, those that it does not collide with.
+    std::array<Layers, 32> passedByLayer;
+
+private:
+    void StepSwept(RigidBody& body);
+    std::optional<Vec3> Sweep(RigidBody& body, Vec3 from, Vec3 to, std::vector<Ref<Collider>>& touched);
+
+    std::vector<Collider*> colliders;
+    std::vector<RigidBody*> bodies;
+    std::unique_ptr<Dynamics> dynamics;
+};
+
+}  // namespace engine

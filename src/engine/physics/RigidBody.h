@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class ForceMode {
+    Force,         // acts for one physics step
+    Acceleration,  // the same, whatever the mass
+    Impulse,
+};
+
+// The world axes along and about which a body may not move.
+struct Constraints {
+    glm::bvec3 position;
+    glm::bvec3 rotation;
+
+    static Constraints All() { return {glm::bvec3(true), glm::bvec3(true)}; }
+};
+
+// Lets physics move the object, which collides by its first collider. Until gravity or a push wakes it,
+// a body is merely carried by its parents and costs nothing.
+class RigidBody : public Component {
+public:
+    float mass = 1;
+    // The body is a fast point, its object's origin, whose whole path is searched for contacts, whether
+    // physics or anything else moved it. Only swept bodies report contacts.
+    bool isSwept = false;
+    Constraints constraints;
+
+    bool HasGravity() const { return hasGravity; }
+    void SetGravity(bool on);
+    Vec3 Velocity() const { return velocity; }
+    void SetVelocity(Vec3 value);
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    void AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
+    // Pushes away from `center`, fading to nothing at `radius`.
+    void AddExplosionForce(float force, Vec3 center, float radius);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Dynamics;
+    friend class PhysicsWorld;
+
+    void Wake();
+    Vec3 MassCenter() const;
+
+    Vec3 velocity;
+    // Radians a second.
+    Vec3 spin;
+    bool hasGravity = false;
+    bool isAwake = false;
+    // The rules have changed the motion since the last step.
+    bool isPushed = false;
+    Vec3 sweptTo;
+    Transient<std::vector<Ref<Collider>>> touching;
+};
+
+}  // namespace engine

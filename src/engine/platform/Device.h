@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Services.h"
+
+namespace engine {
+
+// What the game asks of the machine that it runs on. The application's loop honours the settings.
+class Device : public Service {
+public:
+    static std::string Model();
+    // A desktop has nothing to shake, so it is a line in the log.
+    static void Vibrate();
+
+    // How often a second to draw, at most; the rules always run at the fixed frame rate.
+    int targetFrameRate = 60;
+    bool runsInBackground = false;
+    bool isCursorVisible = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Texture.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+class UiPainter;
+
+// The window with its GL context. It shows the running scene and turns its events into input.
+class Window {
+public:
+    struct Settings {
+        // Without one, a portrait that fits the desktop.
+        std::optional<Size> size;
+        // Draws into memory, with no display.
+        bool isOffscreen = false;
+        // Without one, edges are smoothed on a real GPU only.
+        std::optional<bool> multisample;
+    };
+
+    struct Cost {
+        int drawCalls;
+        int triangles;
+    };
+
+    // Throws where there is no display or no GL.
+    explicit Window(const Settings& settings);
+    ~Window();
+
+    void SetIcon(const Picture& icon);
+    void PollEvents();
+    bool IsCloseRequested() const { return isCloseRequested; }
+    bool IsMinimized() const { return isMinimized; }
+    bool IsInBackground() const { return isMinimized || !hasFocus; }
+
+    Cost Draw();
+    // Each of these follows a `Draw`, and waits until it is done.
+    void Present();
+    Picture Read() const;
+
+private:
+    struct Video;
+
+    void Handle(const SDL_Event& event);
+    void MeasureSize();
+
+    std::unique_ptr<Video> video;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiPainter> painter;
+    // From the desktop's points to pixels.
+    float density = 1;
+    bool isCloseRequested = false;
+    bool isMinimized = false;
+    bool hasFocus = true;
+};
+
+}  // namespace engine

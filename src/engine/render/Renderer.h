@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderScene.h"
+
+namespace engine {
+
+// Draws the running scene with the current GL context. Meshes are placed on the processor and joined by
+// material, the static ones once and the moving ones each frame, so a frame is a handful of draws.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit Renderer(bool multisample);
+
+    static bool IsSoftware();
+
+    // `worldUi` is drawn into the scene; `screenUi`, in screen pixels, over it.
+    Statistics Draw(const DrawList& worldUi, const DrawList& screenUi);
+    Picture ReadWindow() const;
+
+private:
+    // One renderer's share of a joined mesh.
+    struct Part {
+        const MeshRenderer* renderer;
+        std::size_t firstIndex;
+        std::size_t count;
+    };
+
+    struct Batch {
+        gpu::Geometry geometry;
+        std::vector<Part> parts;
+    };
+
+    using Filter = std::function<bool(const MeshRenderer&)>;
+
+    void DrawScreenView(const View& view, const DrawList& worldUi);
+    void DrawScene(const View& view, bool hasSky);
+    void Join(Batch& batch, const Filter& filter);
+    void DrawParts(const Batch& batch, const Filter& filter, const Material* override = nullptr);
+    void UpdateStatic();
+    void DrawGroundShadows(const Filter& filter);
+    void DrawBillboards(const View& view);
+    void DrawRuns(const DrawList& list, const Material& plain, bool clips);
+    void DrawFullScreen(const Material& material, const TexturePtr& texture = nullptr);
+    bool Use(const Material& material, const TexturePtr& mainTexture = nullptr);
+    void Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std::size_t count);
+    void SetView(const View& view);
+    void SetLight();
+    static void BindWindow();
+
+    int samples;
+    std::map<std::string, gpu::Program, std::less<>> programs;
+    gpu::Textures textures;
+    // What every shader may read, beside its material's parameters.
+    Material globals{""};
+    Atmosphere atmosphere;
+    Vec3 sunDirection;
+
+    Batch scenery;
+    int sceneryVersion = -1;
+    Batch moving;
+    Mesh scratch;
+    gpu::Geometry stream;
+    gpu::Geometry fullScreen;
+    gpu::TextureName shadowMap;
+    gpu::FramebufferName shadowFramebuffer;
+    TexturePtr sceneTexture;
+    Statistics statistics;
+};
+
+}  // namespace engine

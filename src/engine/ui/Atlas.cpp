@@ -1,0 +1,97 @@
+#include "engine/ui/Atlas.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSizesPerOctave = 4;
+constexpr int kPaintsKeptUnused = 120;
+
+// The edge is repeated all round, so that filtering never reaches a neighbour.
+Picture Padded(const Picture& picture) {
+    Picture padded(picture.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            padded.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.size.x - 1),
+                                         std::clamp(y - 1, 0, picture.size.y - 1));
+        }
+    }
+    return padded;
+}
+
+}  // namespace
+
+const Atlas::Region& Atlas::Of(const SpritePtr& sprite, float pixelsPerUnit, bool alone) {
+    const int step =
+        static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 0.01f)) * kSizesPerOctave - 0.01f));
+    const auto [entry, isNew] = sprites.try_emplace({sprite, step, alone});
+    if (isNew)
+        entry->second.region =
+            Store(sprite->Rasterize(std::exp2(static_cast<float>(step) / kSizesPerOctave)), alone);
+    entry->second.lastUse = paints;
+    return entry->second.region;
+}
+
+const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
+    const auto [entry, isNew] = glyphs.try_emplace({character, pixelSize, outline});
+    if (!isNew) return entry->second;
+    auto [picture, offset] = Services::Get<Fonts>().Rasterize(character, pixelSize, outline);
+    if (picture.pixels.empty()) return entry->second;
+
+    // A clear rim, so that the glyph's edge is filtered wherever it falls between pixels.
+    Picture framed(picture.size + 2);
+    for (int y = 0; y < picture.size.y; ++y)
+        std::copy_n(&picture.At(0, y), picture.size.x, &framed.At(1, y + 1));
+    const Rect box{offset - Vec2(1, picture.size.y + 1), offset + Vec2(picture.size.x + 1, 1)};
+    entry->second = Store(std::move(framed), false);
+    entry->second.box = box;
+    return entry->second;
+}
+
+void Atlas::Tidy() {
+    ++paints;
+    if (isFull) Reset();
+    std::erase_if(sprites, [this](const auto& entry) {
+        return entry.second.region.texture != page && paints - entry.second.lastUse > kPaintsKeptUnused;
+    });
+}
+
+void Atlas::Reset() {
+    sprites.clear();
+    glyphs.clear();
+    page = std::make_shared<Texture>(Size(Screen::Width() > 640 ? 2048 : 1024));
+    pen = {};
+    shelfHeight = 0;
+    isFull = false;
+    white = Store(Picture(Size(1), Picture::Pixel(255)), false);
+}
+
+Atlas::Region Atlas::Store(Picture picture, bool alone) {
+    picture.Premultiply();
+    const Vec2 pageSize = page->GetSize();
+    const bool isSmall = std::max(picture.size.x, picture.size.y) <= pageSize.x / 6;
+    if (const auto corner = !alone && isSmall ? Reserve(picture.size + 2) : std::nullopt) {
+        page->Write(*corner, Padded(picture));
+        const Vec2 topLeft = *corner + 1;
+        return {
+            page,
+            {(topLeft + Vec2(0, picture.size.y)) / pageSize, (topLeft + Vec2(picture.size.x, 0)) / pageSize}};
+    }
+    const auto texture = std::make_shared<Texture>(picture.size);
+    texture->Write({}, std::move(picture));
+    return {texture, {{0, 1}, {1, 0}}};
+}
+
+std::optional<Size> Atlas::Reserve(Size size) {
+    if (pen.x + size.x > page->GetSize().x) pen = {0, pen.y + std::exchange(shelfHeight, 0)};
+    if (pen.y + size.y > page->GetSize().y) {
+        isFull = true;
+        return std::nullopt;
+    }
+    shelfHeight = std::max(shelfHeight, size.y);
+    return std::exchange(pen, pen + Size(size.x, 0));
+}
+
+}  // namespace engine

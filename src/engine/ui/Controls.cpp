@@ -1,0 +1,89 @@
+#include "engine/ui/Controls.h"
+
+#include "engine/core/Input.h"
+#include "engine/ui/Brush.h"
+#include "engine/ui/Fonts.h"
+
+namespace engine {
+
+void Button::Alter(Brush& brush) const {
+    if (!isDown || sinkDepth == 0) return;
+    brush.toList = brush.toList * Compose({0, -sinkDepth, 0}, {}, Vec3(1));
+    brush.tint = brush.tint.Shaded(0.88f);
+}
+
+void Button::OnClick() {
+    if (isInteractable) onClick();
+}
+
+void Toggle::SetOn(bool on) {
+    if (mark) mark->SetActive(on);
+    if (std::exchange(isOn, on) == on) return;
+    if (const Ref<ToggleGroup> group = Object().GetInAncestors<ToggleGroup>(); group && on) {
+        for (const auto& other : group->Object().GetAllInSubtree<Toggle>(true)) {
+            if (other.Get() != this) other->SetOn(false);
+        }
+    }
+    onValueChanged(on);
+}
+
+void Toggle::OnClick() {
+    if (isInteractable) SetOn(!isOn || Object().GetInAncestors<ToggleGroup>());
+    Button::OnClick();
+}
+
+void Slider::SetValue(float wanted) {
+    const float before = std::exchange(value, Clamp01(wanted));
+    if (fill) fill->fillAmount = value;
+    if (handle) handle->SetAnchors({value, 0.5f}, {value, 0.5f});
+    if (value != before) onValueChanged(value);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    const Rect area = Layout().GetRect();
+    if (isInteractable) SetValue((Object().ToLocal({event.position, 0}).x - area.min.x) / area.Size().x);
+}
+
+void InputField::SetText(std::string_view value) {
+    const bool changes = std::exchange(text, std::string(value)) != value;
+    Show();
+    if (changes) onValueChanged(text);
+}
+
+void InputField::OnUpdateSelected() {
+    for (const InputEvent& event : Input::Typing()) {
+        if (!isEditing) break;
+        if (event.kind == InputEvent::Kind::Text) {
+            Type(event.text);
+        } else if (event.key == Key::Backspace) {
+            EraseLast();
+        } else if (event.key == Key::Enter || event.key == Key::Escape) {
+            EndEdit();
+        }
+    }
+    Show();
+}
+
+void InputField::Type(std::string_view typed) {
+    SetText(text + std::string(typed));
+    while (limit > 0 && DecodeUtf8(text).size() > limit) EraseLast();
+}
+
+void InputField::EraseLast() {
+    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    const auto start = std::find_if(text.rbegin(), text.rend(), startsCharacter);
+    SetText(std::string(text.begin(), start == text.rend() ? text.begin() : start.base() - 1));
+}
+
+void InputField::EndEdit() {
+    if (!std::exchange(isEditing, false)) return;
+    Show();
+    onEndEdit(text);
+}
+
+void InputField::Show() {
+    const bool showsCaret = isEditing && std::fmod(Time::Real(), 1) < 0.6;
+    if (label) label->SetText(text + (showsCaret ? "|" : isEditing ? " " : ""));
+}
+
+}  // namespace engine
