@@ -11,6 +11,8 @@ uniform vec4 _Sun;
 uniform vec4 _SunGlow;
 uniform vec4 _SkyLight;
 uniform vec4 _GroundLight;
+uniform vec4 _Fill;
+uniform vec4 _SkyBand;
 uniform vec4 _Zenith;
 uniform vec4 _Horizon;
 uniform vec4 _Haze;
@@ -31,7 +33,10 @@ float HazeAt(vec4 clip) { return (clip.w - _Haze.x) * _Haze.y; }
 
 vec3 ShadowPoint(vec3 point) { return (_WorldToShadow * vec4(point, 1.0)).xyz; }
 
-vec3 Ambient() { return mix(_GroundLight.rgb, _SkyLight.rgb, normal.y * 0.5 + 0.5); }
+vec3 Ambient() {
+    return mix(_GroundLight.rgb, _SkyLight.rgb, normal.y * 0.5 + 0.5) + _Fill.rgb * max(-normal.z, 0.0);
+}
+
 vec3 Sunlight() { return _Sun.rgb * clamp(-dot(normal, _SunDirection.xyz) * 1.25, 0.0, 1.0); }
 #else
 #define PASSED in

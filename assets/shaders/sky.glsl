@@ -12,6 +12,8 @@ void main() {
     float low = 1.0 - clamp(ray.y * 1.45, 0.0, 1.0);
     float glow = max(-dot(ray, _SunDirection.xyz), 0.0);
     glow *= glow;
-    result = vec4(mix(_Zenith.rgb, _Horizon.rgb, low * low) + _SunGlow.rgb * (glow * glow), 1.0);
+    low *= low;
+    vec3 gradient = mix(_Zenith.rgb, _Horizon.rgb, low) + _SkyBand.rgb * (4.0 * low * (1.0 - low));
+    result = vec4(gradient + _SunGlow.rgb * (glow * glow), 1.0);
 }
 #endif

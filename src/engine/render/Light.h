@@ -11,8 +11,12 @@ struct Atmosphere {
     // The light on faces that look up and on those that look down.
     Color skyLight{0.62f, 0.68f, 0.80f};
     Color groundLight{0.52f, 0.50f, 0.46f};
+    // Extra light on faces that look back down the z axis, so that nothing seen against the sun is dull.
+    Color fill = kBlack;
     Color zenith = Rgb(0x2f86e0);
     Color horizon = Rgb(0xcdeaff);
+    // Added halfway between the two.
+    Color skyBand = kBlack;
     Color sunGlow = Rgb(0x000000);
     float hazeStart = 150;
     // Where things would vanish in the colour of the horizon.

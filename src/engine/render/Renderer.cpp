@@ -314,6 +314,7 @@ void Renderer::SetLight() {
         .Set("_Sun", atmosphere.sun)
         .Set("_SunGlow", atmosphere.sunGlow);
     globals.Set("_SkyLight", atmosphere.skyLight).Set("_GroundLight", atmosphere.groundLight);
+    globals.Set("_Fill", atmosphere.fill).Set("_SkyBand", atmosphere.skyBand);
     globals.Set("_Zenith", atmosphere.zenith).Set("_Horizon", atmosphere.horizon);
     globals.Set("_Haze", Vec4(atmosphere.hazeStart, 1 / (atmosphere.hazeEnd - atmosphere.hazeStart), 0, 0));
     globals.Set("_Floor", atmosphere.shadowBox.min.y);

@@ -1,0 +1,204 @@
+// An archery range on a summer's day: a mown field between fences and trees, a pavilion, hills.
+
+#include "content/scenery/Furniture.h"
+#include "content/scenery/Locations.h"
+#include "content/scenery/Nature.h"
+#include "engine/core/Random.h"
+
+namespace content::scenery {
+namespace {
+
+constexpr Tones kGrass{Rgb(0x5fae3c), Rgb(0x8fcb48)};
+constexpr Color kStraw = Rgb(0xeec65c);
+constexpr Color kPath = Rgb(0xdcbd84);
+
+Prop Lawn() {
+    constexpr float kStripe = 9;
+    const Vec2 min(-16.5f * kStripe, -90), max(16.5f * kStripe, 430);
+    const std::vector<float> xs = Cuts(min.x, max.x, kStripe), zs = Cuts(min.y, max.y, 9, 0.16f);
+    Prop lawn;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        const auto mown = [&](Vec3 p) {
+            return Lerp(kGrass.dark, kGrass.light, Blotches(p, 42)).Shaded(i % 2 ? 1.02f : 0.92f);
+        };
+        lawn.Add(Sheet({xs[i - 1], xs[i]}, zs).Paint(mown), Coat::Ground);
+    }
+    lawn.Add(Outskirts(min, max, Lerp(kGrass.dark, kGrass.light, 0.4f)), Coat::Ground);
+
+    for (const float z : {80.f, 150.f, 230.f, 320.f}) {
+        const float half = LaneHalfWidth(z) + 4;
+        lawn.Add(Patch({-half, z}, {half, z + 0.7f + z / 110}, 2).Paint(Rgb(0xe9f5d2)), Coat::Marking);
+    }
+    const Tones blades{Rgb(0x62b53c), Rgb(0xb9ea62)};
+    lawn.Add(Strewn({Tuft(blades, 1), Tuft(blades, 2), Tuft(blades, 3)}, 230, 32, 210, 1), Coat::Marking);
+    return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
+                    Coat::Marking);
+}
+
+// The trodden strip on which the archers stand, with the line that they keep behind.
+Prop FiringLine() {
+    const auto ragged = [](Vec3 p) { return p + kForward * (p.z > 28 ? 2.5f * Noise(p / 7.f) : 0); };
+    Prop line;
+    line.Add(
+        Sheet(Cuts(-70, 70, 3.5f), {-30, 10, 24, 31}).Deform(ragged).Move({0, 0.05f, 0}).Paint([](Vec3 p) {
+            return kPath.Shaded(0.88f + 0.14f * Blotches(p, 9));
+        }),
+        Coat::Marking);
+    line.Add(Patch({-60, 26}, {60, 26.9f}, 3).Paint(kChalk), Coat::Marking);
+    line.Add(Strewn({Pebble(kConcrete, 1), Pebble(kPath, 2)}, 14, 21, 30, 3), Coat::Marking);
+    for (const float side : kSides) {
+        line.Put(ArrowRack(), {side * 42, 0, 14}, side * 30);
+        line.Put(Bench(kTimber), {side * 56, 0, -8}, side * 90);
+        line.Put(Barrel(), {side * 54, 0, 24});
+    }
+    return line;
+}
+
+// It runs along x from the origin.
+Prop Fence(float length) {
+    const int bays = static_cast<int>(length / 17);
+    Shape fence = Row(Shape::Lathe({{1.2f, 0}, {1.2f, 12}, {0, 13.5f}}, 4), bays + 1, {length / bays, 0, 0});
+    fence.Add(Row(Strut({0, 4.5f, 0}, {length, 4.5f, 0}, 1.3f), 2, {0, 5, 0}));
+    return Prop().Solid(fence.Paint(kChalk), Surface::Soft);
+}
+
+// Courses of bales, each one shorter than the one below.
+Prop HayStack(int width, int courses) {
+    Shape bale = Pillar({}, {13.4f, 7.6f, 9}, kStraw).Paint(kStraw.Shaded(0.76f), kStraw);
+    bale.Add(Panel({3, 0}, {3.6f, 7.6f}, -4.6f, kTimber).Mirror());
+    Prop stack;
+    for (int course = 0; course < courses; ++course) {
+        const int count = width - course;
+        stack.Solid(Row(bale, count, {14, 0, 0}).Move({-7.f * (count - 1), 7.6f * course, 0}).Mottle(0.05f),
+                    Surface::Soft);
+    }
+    return stack;
+}
+
+Prop Tent(Color stripe) {
+    constexpr int kGores = 12;
+    const auto gores = [=](Vec3 p) {
+        const float turn = std::atan2(p.z, p.x) / (2 * kPi) + 1;
+        return static_cast<int>(turn * kGores) % 2 ? stripe : kChalk;
+    };
+    const Shape canvas =
+        Shape::Lathe({{19, 0}, {18, 19}, {21, 18}, {21, 21}, {8, 31}, {0, 42}}, kGores).PaintFaces(gores);
+    return Prop()
+        .Add(canvas)
+        .Add(Shape::Polygon({{-6, 0, -19.3f}, {0, 17, -18.6f}, {6, 0, -19.3f}}).Paint(Rgb(0x4a3a40)))
+        .Block({{-15, 0, -15}, {15, 27, 15}}, Surface::Soft)
+        .Put(FlagPole(22, stripe), {0, 40, 0}, 0, 0.55f);
+}
+
+// The club house: a veranda under a red roof, with the club's arms on its gable.
+Prop Pavilion() {
+    const Color wall = Rgb(0xf6e7c6), roof = Rgb(0xcf5a41), glass = Rgb(0x4f86ad);
+    Prop house;
+    house.Solid(Slab({-56, 0, 0}, {56, 38, 40}, wall), Surface::Soft);
+    house.Add(GableRoof({128, 27, 64}, roof).Move({0, 37, 16}))
+        .Block({{-60, 37, 0}, {60, 54, 32}}, Surface::Soft);
+    house.Add(Row(Pillar({-58, 0, -13}, {2.4f, 37, 2.4f}, kChalk), 3, {19, 0, 0}).Mirror());
+    house.Add(Row(Strut({-58, 6, -13}, {-20, 6, -13}, 1.3f), 2, {0, 5, 0}).Paint(kChalk).Mirror());
+    Shape window = Panel({-7, 14}, {7, 31}, -0.3f, kChalk);
+    window.Add(Row(Panel({-5.8f, 15.2f}, {-0.5f, 29.8f}, -0.6f, glass), 2, {6.3f, 0, 0}));
+    house.Add(Row(window, 2, {19, 0, 0}).Move({28, 0, 0}).Mirror());
+
+    house.Solid(Slab({-19, 0, -17}, {19, 58, 20}, wall), Surface::Soft);
+    house.Add(GableRoof({40, 19, 38}, wall).Turn({0, 90, 0}).Move({0, 58, 3}));
+    house.Add(
+        Shape::Extrude({{0, 76}, {24, 52}, {24, 57}, {0, 81}}, 46).Paint(roof).Mirror().Move({0, 0, 2}));
+    house.Add(Stripes({-8, 0}, {8, 26}, -17.3f, 4, kDarkTimber, kDarkTimber.Shaded(1.15f)));
+    house.Add(Stripes({-14, 26}, {14, 31}, -18, 7, kRedPaint, kChalk));
+    house.Add(Wheel(11, 1, 16)
+                  .Paint(Rgb(0x2c6a57))
+                  .Add(CrossedArrows(kYellowPaint), {0, 0, -0.8f}, 0, 9)
+                  .Move({0, 50, -17.5f}));
+    return house.Put(FlagPole(24, kYellowPaint), {0, 79, -10});
+}
+
+Prop Windmill() {
+    Prop mill;
+    mill.Add(Shape::Taper(17, 11, 58, 8).Paint(kConcrete, kChalk));
+    mill.Add(Shape::Lathe({{14, 57}, {10, 68}, {0, 76}}, 8).Paint(kRedPaint));
+    const Shape sail =
+        Strut({}, {0, 48, 0}, 1.6f).Paint(kDarkTimber).Add(Panel({0.8f, 11}, {11, 48}, 0, kChalk));
+    for (int i = 0; i < 4; ++i) mill.Add(Shape(sail).Turn({0, 0, 28 + 90.f * i}).Move({0, 60, -17}));
+    return mill;
+}
+
+void AddSidelines(Prop& set) {
+    constexpr std::array kFlags{kRedPaint, kYellowPaint, kBluePaint};
+    for (const float side : kSides) {
+        const Vec3 start = BesideLane(side, 36, 4), end = BesideLane(side, 384, 4);
+        set.Put(Fence(glm::distance(start, end)), start, -90 + side * Degrees(std::atan(0.2f)));
+        for (int i = 0; i < 3; ++i) {
+            set.Put(FlagPole(46, kFlags[i]), BesideLane(side, 215 + 65.f * i, 7), side < 0 ? 180 : 0);
+            set.Put(Bush(kSummerLeaves, i), BesideLane(side, 95 + 85.f * i + 14 * side, 19), 70.f * i);
+        }
+        set.Put(HayStack(2, 2), BesideLane(side, 150 - 25 * side, 22), side * 35);
+        set.Put(Boulder(kConcrete, 2), BesideLane(side, 62, 16), side * 40);
+    }
+    for (const float z : {72.f, 135.f}) {
+        const float sag = 9, pennant = 2.2f + z / 70;
+        const Vec3 top = kUp * (LaneHeight(z) + sag + 1.4f * pennant + 1);
+        const Vec3 left = BesideLane(kLeftSide, z, 7), right = BesideLane(kRightSide, z, 7);
+        set.Add(Bunting(left + top, right + top, sag, pennant));
+        for (const Vec3 foot : {left, right})
+            set.Solid(Shape::Taper(1.3f, 0.8f, top.y + 2, 6).Move(foot).Paint(kTimber), Surface::Soft);
+    }
+}
+
+void AddFarEnd(Prop& set) {
+    set.Put(Pavilion(), {0, 0, 425});
+    set.Put(Tent(kRedPaint), {-92, 0, 420}).Put(Tent(kBluePaint), {94, 0, 424});
+    set.Put(Tent(kOrangePaint), BesideLane(kRightSide, 300, 36), 50);
+    set.Put(Fence(206), {-103, 0, 384});
+    for (const float x : {-66.f, 66.f}) set.Put(HayStack(4, 3), {x, 0, 377});
+}
+
+void AddWoods(Prop& set) {
+    const std::array trees{LeafyTree(kSummerLeaves, 1), Pine(kNeedles, 2), LeafyTree(kLimeLeaves, 3),
+                           Pine(kNeedles, 4)};
+    RandomStream random(5);
+    int planted = 0;
+    const auto plant = [&](Vec3 spot, float scale) {
+        const float yaw = random.Float(0, 360);
+        set.Put(trees[planted++ % trees.size()], spot, yaw, scale * random.Float(0.9f, 1.15f));
+    };
+    for (const float side : kSides) {
+        for (const float z : {-40.f, 90.f, 175.f, 250.f, 345.f})
+            plant(BesideLane(side, z + 12 * side, 52), 1.2f);
+        for (const float z : {30.f, 170.f, 250.f, 330.f, 410.f}) plant(BesideLane(side, z, 115), 1.4f);
+    }
+    for (float x = -215; x < 220; x += 43) plant({x, 0, random.Float(478, 520)}, 0.85f + std::abs(x) / 330);
+}
+
+void AddCountryside(Prop& set) {
+    const Tones slopes{Rgb(0x4f9f48), Rgb(0x9ed257)};
+    const Prop pine = Pine(kNeedles, 7);
+    set.Add(Hill({330, 150, 230}, slopes, 1).Move({160, 0, 860}), Coat::Backdrop);
+    set.PutFar(Windmill(), {135, 142, 835}, 15, 1.25f);
+    set.Add(Hill({380, 190, 260}, slopes, 2).Move({-270, 0, 1020}), Coat::Backdrop);
+    for (const Vec3 spot : {Vec3(-150, 150, 950), {-200, 165, 940}, {-105, 125, 960}, {270, 118, 800}})
+        set.PutFar(pine, spot, 0, 0.7f);
+    for (float bearing = 42; bearing < 330; bearing += 34.5f)
+        set.Add(Hill({340, 150 + 50 * Scatter(Vec3(bearing)), 340}, slopes, 3).Move(AtBearing(bearing, 900)),
+                Coat::Backdrop);
+    set.Add(MountainRing(1750, 520, {Rgb(0x4a74b5), kWhite}, 3), Coat::Backdrop);
+    set.Add(Clouds(kFairClouds, 1, 4), Coat::Glow);
+}
+
+}  // namespace
+
+Location Range() {
+    Location range{.atmosphere = {.fill = {0.1f, 0.09f, 0.06f}, .hazeStart = 220, .hazeEnd = 3200},
+                   .sunAngles = {46, 52, 0}};
+    range.set.Put(FiringLine()).Put(Lawn());
+    AddSidelines(range.set);
+    AddFarEnd(range.set);
+    AddWoods(range.set);
+    AddCountryside(range.set);
+    return range;
+}
+
+}  // namespace content::scenery
