@@ -23,7 +23,9 @@ Sound Birdsong() {
 }
 
 Sound WindInLeaves() {
-    const auto gusts = [](float time) { return Wobble(4 / kSeconds, 0.5f)(time) * Wobble(7 / kSeconds, 0.3f)(time); };
+    const auto gusts = [](float time) {
+        return Wobble(4 / kSeconds, 0.5f)(time) * Wobble(7 / kSeconds, 0.3f)(time);
+    };
     Sound wind = Noise(kSeconds + kOverlap).BandPass([&](float time) { return 250 + 220 * gusts(time); }, 2);
     const Sound leaves = Noise(wind.Seconds()).BandPass(4200, 1).Times(gusts);
     return Seamless(wind.Add(leaves, 0.15f).Times(gusts).Normalise()).Add(Birdsong(), 0.15f).Loop(kSeconds);

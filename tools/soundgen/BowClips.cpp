@@ -9,7 +9,8 @@ Sound Creak(const Curve& rate, float hertz, float seconds) {
     const Sound slips = Friction(rate, seconds);
     Sound creak;
     for (const Mode& mode : kWood)
-        creak.Add(Sound(slips).BandPass(Glide(hertz * mode.ratio, 1.3f * hertz * mode.ratio, seconds), 14), mode.gain);
+        creak.Add(Sound(slips).BandPass(Glide(hertz * mode.ratio, 1.3f * hertz * mode.ratio, seconds), 14),
+                  mode.gain);
     return creak.Normalise().Fade(seconds * 0.25f, seconds * 0.2f);
 }
 
@@ -42,7 +43,7 @@ Sound DrawReady() {
 
 Clips BowClips() {
     return {
-        {"LaGong", 0.6f, [] { return Draw(420, 0.9f); }},
+        {"LaGong", 0.75f, [] { return Draw(420, 0.9f); }},
         {"LaGong2", 0.6f, [] { return Draw(330, 1.1f); }},
         {"拉弓2", 0.6f, [] { return Draw(520, 0.7f); }},  // a light bow drawn
         {"拉弓不松手", 0.45f, FullDrawHeld},

@@ -40,7 +40,9 @@ Sound MedalReached() {
 }
 
 Sound Purchase() {
-    return Strike(kWood, 380, 0.08f).Add(Coins(7, 0.16f), 0.6f, 0.04f).Add(Run(Chime, "A6 E7", 0.05f, 0.2f), 1, 0.13f);
+    return Strike(kWood, 380, 0.08f)
+        .Add(Coins(7, 0.16f), 0.6f, 0.04f)
+        .Add(Run(Chime, "A6 E7", 0.05f, 0.2f), 1, 0.13f);
 }
 
 Sound Reward() {
@@ -75,10 +77,10 @@ Sound Victory() {
 
 Clips InterfaceClips() {
     return {
-        {"Click", 0.5f, Click},       {"FanYe", 0.45f, PageTurn},        {"PiPei", 0.5f, MatchTick},
-        {"Goal", 0.6f, Goal},         {"Miss", 0.45f, Miss},             {"新关卡点", 0.55f, MedalReached},
-        {"购买", 0.65f, Purchase},    {"reward", 0.65f, Reward},         {"LiWu", 0.6f, GiftOpened},
-        {"kongtou", 0.7f, Airdrop},   {"new胜利", 0.65f, Victory},
+        {"Click", 0.5f, Click},     {"FanYe", 0.45f, PageTurn},  {"PiPei", 0.5f, MatchTick},
+        {"Goal", 0.6f, Goal},       {"Miss", 0.45f, Miss},       {"新关卡点", 0.55f, MedalReached},
+        {"购买", 0.65f, Purchase},  {"reward", 0.65f, Reward},   {"LiWu", 0.6f, GiftOpened},
+        {"kongtou", 0.7f, Airdrop}, {"new胜利", 0.65f, Victory},
     };
 }
 

@@ -77,7 +77,8 @@ Sound Crickets(float seconds) {
     Sound field;
     for (float hertz : {4150.f, 4600.f}) {
         const Sound chirp = Tone([=](float) { return hertz; }, 0.16f).Times(Wobble(28, 1)).Fade(0.03f, 0.06f);
-        for (float time = 0; time < seconds; time += Between(0.5f, 1.7f)) field.Add(chirp, Between(0.3f, 1), time);
+        for (float time = 0; time < seconds; time += Between(0.5f, 1.7f))
+            field.Add(chirp, Between(0.3f, 1), time);
     }
     return field.Reverb(0.8f, 0.4f).Loop(seconds).Normalise();
 }

@@ -27,7 +27,8 @@ Line Parse(const std::string& text, int stepsPerBar = 1) {
     std::istringstream words(text);
     for (std::string word; words >> word;) {
         if (word == "|") {
-            if (line.steps % stepsPerBar != 0) throw std::runtime_error("A bar has the wrong length: " + text);
+            if (line.steps % stepsPerBar != 0)
+                throw std::runtime_error("A bar has the wrong length: " + text);
             continue;
         }
         if (word == "-") {

@@ -17,9 +17,11 @@ public:
     Score(float beatsPerMinute, int stepsPerBar, const std::string& chords, float swing = 0);
 
     // A line of notes such as "F#5", from a bar on (the first is 0).
-    Score& Melody(Instrument instrument, float gain, const std::string& line, int fromBar = 0, int octaves = 0);
+    Score& Melody(Instrument instrument, float gain, const std::string& line, int fromBar = 0,
+                  int octaves = 0);
     // A line that repeats under all the chords. Its notes are digits that count up the chord's tones from the
-    // root in that octave: 0 the root, 1 the third, 2 the fifth, 3 the root above. Several digits are strummed.
+    // root in that octave: 0 the root, 1 the third, 2 the fifth, 3 the root above. Several digits are
+    // strummed.
     Score& Accompany(Instrument instrument, float gain, int octave, const std::string& line);
     // A pattern that repeats through all the bars, a character to a step: "X" hard, "x" soft, "." none.
     Score& Beat(Sound (*drum)(), float gain, const std::string& pattern);

@@ -72,7 +72,8 @@ std::string WavHeader(std::uint32_t dataSize) {
     AppendLittleEndian(bytes, 36 + dataSize, 4);
     bytes += "WAVEfmt ";
     // The chunk's size, PCM, channels, samples a second, bytes a second, bytes and bits a sample.
-    const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}};
+    const std::pair<int, int> format[] = {{16, 4},        {1, 2}, {1, 2}, {kRate, 4},
+                                          {2 * kRate, 4}, {2, 2}, {16, 2}};
     for (const auto& [value, size] : format) AppendLittleEndian(bytes, value, size);
     bytes += "data";
     AppendLittleEndian(bytes, dataSize, 4);

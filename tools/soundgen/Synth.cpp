@@ -27,7 +27,7 @@ void Ring(Sound& sound, float hertz, float gain, float seconds) {
 
 const Body kWood = {{1, 1, 1}, {1.58f, .7f, .8f}, {2.57f, .6f, .6f}, {3.9f, .4f, .4f}, {5.4f, .3f, .3f}};
 const Body kGlass = {{1, 1, 1}, {1.007f, .5f, 1}, {2.32f, .6f, .7f}, {4.25f, .4f, .5f}, {6.63f, .2f, .3f}};
-const Body kSteel = {{1, 1, 1},         {1.013f, .6f, 1},  {2.76f, .9f, .8f},
+const Body kSteel = {{1, 1, 1},         {1.013f, .6f, 1}, {2.76f, .9f, .8f},
                      {2.79f, .5f, .7f}, {5.4f, .6f, .5f}, {8.93f, .4f, .3f}};
 const Body kSheet = {{1, .8f, 1},       {1.34f, 1, .9f},   {1.72f, .7f, .8f}, {2.29f, .9f, .7f},
                      {2.91f, .6f, .7f}, {3.83f, .7f, .5f}, {5.17f, .5f, .5f}, {7.31f, .4f, .3f}};
@@ -106,7 +106,8 @@ Sound Pluck(float hertz, float seconds, float brightness) {
 
 Sound Friction(const Curve& rate, float seconds) {
     Sound sound(seconds);
-    for (float time = 0; Sound::SampleAt(time) < sound.samples.size(); time += Between(.85f, 1.15f) / rate(time))
+    for (float time = 0; Sound::SampleAt(time) < sound.samples.size();
+         time += Between(.85f, 1.15f) / rate(time))
         sound.samples[Sound::SampleAt(time)] = Between(0.4f, 1);
     return sound;
 }
@@ -114,7 +115,8 @@ Sound Friction(const Curve& rate, float seconds) {
 Sound Strike(const Body& body, float hertz, float seconds) {
     Sound sound(seconds);
     for (const Mode& mode : body) {
-        if (hertz * mode.ratio < kHighestHertz) Ring(sound, hertz * mode.ratio, mode.gain, seconds * mode.life);
+        if (hertz * mode.ratio < kHighestHertz)
+            Ring(sound, hertz * mode.ratio, mode.gain, seconds * mode.life);
     }
     return sound.Normalise();
 }

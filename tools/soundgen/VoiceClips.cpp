@@ -23,7 +23,8 @@ Sound Speak(const std::string& text, float excitement) {
     flite_feat_set_float(manner, "int_f0_target_mean", 185 + 45 * excitement);
     flite_feat_set_float(manner, "int_f0_target_stddev", 28 + 22 * excitement);
     flite_feat_set_float(manner, "duration_stretch", 0.95f);
-    const std::unique_ptr<cst_wave, void (*)(cst_wave*)> wave(flite_text_to_wave(text.c_str(), &Announcer()), delete_wave);
+    const std::unique_ptr<cst_wave, void (*)(cst_wave*)> wave(flite_text_to_wave(text.c_str(), &Announcer()),
+                                                              delete_wave);
     if (!wave) throw std::runtime_error("Cannot speak \"" + text + "\"");
 
     // Each sample is held to fill the higher rate; the low-pass takes the steps out.
@@ -38,19 +39,21 @@ Sound Speak(const std::string& text, float excitement) {
 
 Clip Points(int points) {
     const std::string number = std::to_string(points);
-    return {"newVO_" + number + "POINT", 0.7f,
+    return {"newVO_" + number + "POINT", 0.55f,
             [=] { return Speak(number + (points == 1 ? " point!" : " points!"), points / 12.f); }};
 }
 
 Clip Praise(const std::string& word, const std::string& sparkle) {
-    return {"new" + word, 0.75f,
-            [=] { return Run(Chime, sparkle, 0.05f, 0.15f).Normalise(0.3f).Add(Speak(word + "!", 1), 1, 0.1f); }};
+    return {"new" + word, 0.65f, [=] {
+                return Run(Chime, sparkle, 0.05f, 0.15f).Normalise(0.3f).Add(Speak(word + "!", 1), 1, 0.1f);
+            }};
 }
 
 }  // namespace
 
 Clips VoiceClips() {
-    Clips clips = {Praise("Great", "G6 C7"), Praise("Perfect", "E6 G6 C7"), Praise("Excellent", "C6 E6 G6 C7 E7")};
+    Clips clips = {Praise("Great", "G6 C7"), Praise("Perfect", "E6 G6 C7"),
+                   Praise("Excellent", "C6 E6 G6 C7 E7")};
     for (int points : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) clips.push_back(Points(points));
     return clips;
 }
