@@ -99,6 +99,13 @@ public:
         return First<T>();
     }
 
+    // Its T, added if it has none.
+    template <class T>
+    T& Ensure() {
+        T* present = First<T>();
+        return present ? *present : Add<T>();
+    }
+
     // T may be an interface.
     template <class T>
     T* First() const {
@@ -160,6 +167,7 @@ public:
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 scale);
     void SetUniformScale(float scale) { SetLocalScale(Vec3(scale)); }
+    void SetLocalPose(Vec3 position, Vec3 angles = {}, Vec3 scale = Vec3(1));
     // Takes the other's local position, rotation and scale.
     void CopyLocalPose(const SceneObject& other);
 

@@ -49,6 +49,12 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     localScale = scale;
 }
 
+void SceneObject::SetLocalPose(Vec3 position, Vec3 angles, Vec3 scale) {
+    SetLocalPosition(position);
+    SetLocalAngles(angles);
+    SetLocalScale(scale);
+}
+
 void SceneObject::CopyLocalPose(const SceneObject& other) {
     localRotation = other.localRotation;
     localAngles = other.localAngles;

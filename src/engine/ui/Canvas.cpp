@@ -33,7 +33,7 @@ const std::vector<Canvas*>& Canvas::All() {
 }
 
 void Canvas::OnAttach() {
-    if (!Object().Get<RectLayout>()) Object().Add<RectLayout>();
+    Object().Ensure<RectLayout>();
     Object().SetLayer("UI");
     Fit();
 }
