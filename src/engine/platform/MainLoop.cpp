@@ -26,7 +26,7 @@ void OnSignal(int) {
 
 }  // namespace
 
-void RunMainLoop(Runtime& runtime, Window& window, const std::function<bool()>& mustStop) {
+void RunMainLoop(Runtime& runtime, Window& window) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     const Device& device = Services::Get<Device>();
@@ -42,7 +42,6 @@ void RunMainLoop(Runtime& runtime, Window& window, const std::function<bool()>& 
         for (int frames = 0; due <= Clock::now() && frames < kMostFramesPerDraw;
              ++frames, due += kFrameLength) {
             if (runs) runtime.RunFrame();
-            if (mustStop && mustStop()) return;
         }
         due = std::max(due, Clock::now() - kFrameLength);
 

@@ -14,12 +14,14 @@ constexpr float kQuickestDraw = 0.5f;
 PlayerAddData WeaponMananger::GetplayerAddData() {
     GameManager& game = Game();
     PlayerAddData data;
-    if (const ArrowData* arrow = game.GetArrowData(game.ArrowID())) data.ResistWindPower = arrow->WithstandWind;
+    if (const ArrowData* arrow = game.GetArrowData(game.ArrowID()))
+        data.ResistWindPower = arrow->WithstandWind;
     if (const Bow* bow = game.GetBow(game.BowID())) {
         data.ArcoSpeed = std::min(bow->DrawSpeed - 100, kHighestBonus);
         data.ShotSpeed = bow->Pounds;
     }
-    if (const GunSght* sight = game.GetGunSght(game.GunSightID())) data.GunSightDir = std::min(sight->Distance, kHighestBonus);
+    if (const GunSght* sight = game.GetGunSght(game.GunSightID()))
+        data.GunSightDir = std::min(sight->Distance, kHighestBonus);
     TalentBonus(data);
     game.CameraSpeed = std::max(1 - data.ShotSpeed / 400, kQuickestDraw);
     game.LaGongSpeed = 1 + data.ArcoSpeed * 0.01f;

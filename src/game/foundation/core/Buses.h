@@ -22,7 +22,9 @@ class MessageCenter {
 public:
     using DelegateEvent = Delegate<void, const KeyValueUpdate&>;
 
-    static void AddMessageEvent(const std::string& keyname, const DelegateEvent& event) { MessageDic[keyname] += event; }
+    static void AddMessageEvent(const std::string& keyname, const DelegateEvent& event) {
+        MessageDic[keyname] += event;
+    }
     static void DesMessageEvent(const std::string& key, const DelegateEvent& event) {
         if (MessageDic.contains(key)) MessageDic[key] -= event;
     }
@@ -39,7 +41,9 @@ class NotifyManager : public Component {
 public:
     using Notification = Delegate<void, const std::any&>;
 
-    static void RegisterNotification(const std::string& message, const Notification& method) { callbacks[message] += method; }
+    static void RegisterNotification(const std::string& message, const Notification& method) {
+        callbacks[message] += method;
+    }
     static void SendNotification(const std::string& message, const std::any& param = {}) {
         if (callbacks.contains(message)) callbacks[message](param);
     }

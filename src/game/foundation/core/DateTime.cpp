@@ -25,7 +25,8 @@ std::int64_t TicksOf(std::tm fields) {
 }
 
 std::optional<DateTime> Checked(std::int64_t ticks, DateTime::Zone zone) {
-    return ticks >= 0 && ticks < kSecondsBefore10000 * kTicks ? std::optional(DateTime{ticks, zone}) : std::nullopt;
+    return ticks >= 0 && ticks < kSecondsBefore10000 * kTicks ? std::optional(DateTime{ticks, zone})
+                                                              : std::nullopt;
 }
 
 std::optional<DateTime> LocalAt(std::int64_t universalTicks) {
@@ -56,7 +57,8 @@ DateTime DateTime::Now() {
 }
 
 std::optional<DateTime> DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    if (milliseconds / 1000 > kSecondsBefore10000 || milliseconds / 1000 < -kSecondsBefore1970) return std::nullopt;
+    if (milliseconds / 1000 > kSecondsBefore10000 || milliseconds / 1000 < -kSecondsBefore1970)
+        return std::nullopt;
     return LocalAt(kSecondsBefore1970 * kTicks + milliseconds * (kTicks / 1000));
 }
 
@@ -67,7 +69,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (!rest) return std::nullopt;
     std::int64_t ticks = TicksOf(fields);
     if (*rest == '.') {
-        for (std::int64_t unit = kTicks / 10; std::isdigit(*++rest & 0xff); unit /= 10) ticks += (*rest - '0') * unit;
+        for (std::int64_t unit = kTicks / 10; std::isdigit(*++rest & 0xff); unit /= 10)
+            ticks += (*rest - '0') * unit;
     }
     if (*rest == '\0') return Checked(ticks, Zone::None);
     if (rest == std::string_view("Z")) return Checked(ticks, Zone::Universal);
@@ -78,7 +81,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 std::string DateTime::ToString() const {
     std::string fraction = fmt::format(".{:07}", ticks % kTicks);
     fraction.erase(fraction.find_last_not_of(".0") + 1);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", Year(), Month(), Day(), Hour(), Calendar(*this).tm_min, Second(), fraction, ZoneText(*this));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", Year(), Month(), Day(), Hour(),
+                       Calendar(*this).tm_min, Second(), fraction, ZoneText(*this));
 }
 
 int DateTime::Year() const {

@@ -28,7 +28,9 @@ struct DateTime {
     int DayOfYear() const;
     int Hour() const { return static_cast<int>(ticks / kTicksPerSecond / 3600 % 24); }
     int Second() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
-    double SecondsSince(DateTime earlier) const { return static_cast<double>(ticks - earlier.ticks) / kTicksPerSecond; }
+    double SecondsSince(DateTime earlier) const {
+        return static_cast<double>(ticks - earlier.ticks) / kTicksPerSecond;
+    }
     bool operator==(const DateTime&) const = default;
 
     // Since the year 1 began.

@@ -23,10 +23,13 @@ public:
             const auto* same = std::any_cast<decltype(method)>(&other);
             return same && *same == method;
         };
-        handlers.push_back({target, method, isMethod, [&target, method](Args... args) { return (target.*method)(args...); }});
+        handlers.push_back({target, method, isMethod,
+                            [&target, method](Args... args) { return (target.*method)(args...); }});
     }
 
-    void operator+=(const Delegate& other) { handlers.insert(handlers.end(), other.handlers.begin(), other.handlers.end()); }
+    void operator+=(const Delegate& other) {
+        handlers.insert(handlers.end(), other.handlers.begin(), other.handlers.end());
+    }
 
     // Removes the copy that was added last.
     void operator-=(const Delegate& other) {

@@ -32,14 +32,16 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    for (std::size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) parts.push_back(text.substr(0, at));
+    for (std::size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1))
+        parts.push_back(text.substr(0, at));
     parts.push_back(text);
     return parts;
 }
 
 int SaturatingAdd(int a, int b) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(a) + b, Limits::min(), Limits::max()));
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@ void DestroyAll(const std::vector<Ref<SceneObject>>& copies) {
 
 SceneObject& ObjectPool::CreateObject(SceneObject& obj, Vec3 pos, Quat direction) {
     auto& copies = objectPool[obj.Name()];
-    const auto free = std::ranges::find_if(copies, [](const Ref<SceneObject>& copy) { return copy && !copy->IsActive(); });
+    const auto free =
+        std::ranges::find_if(copies, [](const Ref<SceneObject>& copy) { return copy && !copy->IsActive(); });
     const bool isReused = free != copies.end();
     SceneObject& copy = isReused ? **free : *copies.emplace_back(Instantiate(obj));
     copy.SetPosition(pos);

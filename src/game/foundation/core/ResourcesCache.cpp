@@ -40,7 +40,8 @@ ParticleSystem& ResourcesCache::GetXiaGuaBaoZhaEffects() {
         effect = LoadEffect("西瓜爆炸", Object()).Require<ParticleSystem>();
         RecycleEffects(*effect);
     }
-    std::erase_if(XiGuaBaozhaEffects, [&](const Ref<ParticleSystem>& parked) { return !parked || parked == effect; });
+    std::erase_if(XiGuaBaozhaEffects,
+                  [&](const Ref<ParticleSystem>& parked) { return !parked || parked == effect; });
     return *effect;
 }
 

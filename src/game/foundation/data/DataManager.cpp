@@ -8,18 +8,22 @@
 namespace game {
 namespace {
 
-DataManager::Row ReadRow(std::string_view table, int line, std::span<const std::string_view> header, std::string_view text) {
+DataManager::Row ReadRow(std::string_view table, int line, std::span<const std::string_view> header,
+                         std::string_view text) {
     const auto cells = Split(text, ',');
-    if (cells.size() > header.size()) throw TableError(table, line, std::to_string(header.size() + 1), "more cells than the header has");
+    if (cells.size() > header.size())
+        throw TableError(table, line, std::to_string(header.size() + 1), "more cells than the header has");
     DataManager::Row row{std::string(table), line, std::string(cells[0])};
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!row.cells.emplace(header[i], cells[i]).second) throw TableError(table, line, header[i], "two columns have this name");
+        if (!row.cells.emplace(header[i], cells[i]).second)
+            throw TableError(table, line, header[i], "two columns have this name");
     }
     return row;
 }
 
 template <class T>
-T Converted(const DataManager::Row& row, std::string_view column, std::optional<T> (*parse)(std::string_view), std::string_view kind) {
+T Converted(const DataManager::Row& row, std::string_view column, std::optional<T> (*parse)(std::string_view),
+            std::string_view kind) {
     std::string cell;
     row.Read(column, cell);
     const std::optional<T> value = parse(cell);
@@ -58,7 +62,8 @@ std::vector<DataManager::Row> DataManager::LoadData(std::string_view name) {
     for (int i = 1; i < std::ssize(lines); ++i) {
         if (lines[i].empty()) continue;
         rows.push_back(ReadRow(name, i + 1, header, lines[i]));
-        if (!keys.insert(rows.back().key).second) throw TableError(name, i + 1, header[0], "two rows have this key");
+        if (!keys.insert(rows.back().key).second)
+            throw TableError(name, i + 1, header[0], "two rows have this key");
     }
     return rows;
 }

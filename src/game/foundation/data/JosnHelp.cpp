@@ -21,7 +21,8 @@ JsonDataList ReadList(std::string_view path) {
 
 const JosnHelp::Pairs& JosnHelp::GetJsonData(std::string_view jsonPath) {
     for (const KeyValue& pair : ReadList(jsonPath).ConfigInfo) {
-        if (!JsonData.emplace(pair.Key, pair.Value).second) throw Fault("{}.json repeats the key \"{}\"", jsonPath, pair.Key);
+        if (!JsonData.emplace(pair.Key, pair.Value).second)
+            throw Fault("{}.json repeats the key \"{}\"", jsonPath, pair.Key);
     }
     return JsonData;
 }

@@ -39,9 +39,7 @@ struct Stage : DataModel {
     int Sliver = 0;
     int Copper = 0;
 
-    void Columns(auto&& read) {
-        read("Num", Num, "Gold", Gold, "Sliver", Sliver, "Copper", Copper);
-    }
+    void Columns(auto&& read) { read("Num", Num, "Gold", Gold, "Sliver", Sliver, "Copper", Copper); }
 };
 
 struct Level : DataModel {
@@ -49,9 +47,7 @@ struct Level : DataModel {
     int NowLevel = 0;
     int Target = 0;
 
-    void Columns(auto&& read) {
-        read("Num", Num, "NowLevel", NowLevel, "Target", Target);
-    }
+    void Columns(auto&& read) { read("Num", Num, "NowLevel", NowLevel, "Target", Target); }
 };
 
 // The scene in which a level is played.
@@ -59,18 +55,14 @@ struct Condition : DataModel {
     int Num = 0;
     std::string Name;
 
-    void Columns(auto&& read) {
-        read("Num", Num, "Name", Name);
-    }
+    void Columns(auto&& read) { read("Num", Num, "Name", Name); }
 };
 
 struct Npcname : DataModel {
     int Num = 0;
     std::string Name;
 
-    void Columns(auto&& read) {
-        read("Num", Num, "Name", Name);
-    }
+    void Columns(auto&& read) { read("Num", Num, "Name", Name); }
 };
 
 // The names are those of the race, the timed duel and the classic match.
@@ -88,7 +80,9 @@ struct PvpStage : DataModel {
     std::string LevelPrefab;
 
     void Columns(auto&& read) {
-        read("Num", Num, "Name1", Name1, "Name2", Name2, "Name3", Name3, "Reward", Reward, "Highscore", Highscore, "Unlock", Unlock, "Infee", Infee, "Win", Win, "Lose", Lose, "LevelPrefab", LevelPrefab);
+        read("Num", Num, "Name1", Name1, "Name2", Name2, "Name3", Name3, "Reward", Reward, "Highscore",
+             Highscore, "Unlock", Unlock, "Infee", Infee, "Win", Win, "Lose", Lose, "LevelPrefab",
+             LevelPrefab);
     }
 };
 
@@ -114,7 +108,8 @@ struct TaskReward : DataModel {
     int TaskTarget = 0;
 
     void Columns(auto&& read) {
-        read("TaskID", TaskID, "TaskName", TaskName, "TaskAwaredID", TaskAwaredID, "OpenID", OpenID, "TaskTarget", TaskTarget);
+        read("TaskID", TaskID, "TaskName", TaskName, "TaskAwaredID", TaskAwaredID, "OpenID", OpenID,
+             "TaskTarget", TaskTarget);
     }
 };
 
@@ -123,9 +118,7 @@ struct RealTaskReward : DataModel {
     std::string Type;
     int Num = 0;
 
-    void Columns(auto&& read) {
-        read("ID", ID, "Type", Type, "Num", Num);
-    }
+    void Columns(auto&& read) { read("ID", ID, "Type", Type, "Num", Num); }
 };
 
 // The wind code for each number of arrows left.
@@ -138,7 +131,8 @@ struct WindPowerData : DataModel {
     std::string Arrow5;
 
     void Columns(auto&& read) {
-        read("LevelID", LevelID, "Arrow1", Arrow1, "Arrow2", Arrow2, "Arrow3", Arrow3, "Arrow4", Arrow4, "Arrow5", Arrow5);
+        read("LevelID", LevelID, "Arrow1", Arrow1, "Arrow2", Arrow2, "Arrow3", Arrow3, "Arrow4", Arrow4,
+             "Arrow5", Arrow5);
     }
 };
 
@@ -156,7 +150,8 @@ struct Bow : DataModel {
     std::string Icon;
 
     void Columns(auto&& read) {
-        read("WeaponID", WeaponID, "BowName", BowName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond, "US_", US_, "Pounds", Pounds, "DrawSpeed", DrawSpeed, "IsLock", IsLock, "Prefab", Prefab, "Icon", Icon);
+        read("WeaponID", WeaponID, "BowName", BowName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond, "US_",
+             US_, "Pounds", Pounds, "DrawSpeed", DrawSpeed, "IsLock", IsLock, "Prefab", Prefab, "Icon", Icon);
     }
 };
 
@@ -172,7 +167,8 @@ struct ArrowData : DataModel {
     std::string Icon;
 
     void Columns(auto&& read) {
-        read("ArrowID", ArrowID, "ArrowName", ArrowName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond, "US_", US_, "WithstandWind", WithstandWind, "IsLock", IsLock, "Prefab", Prefab, "Icon", Icon);
+        read("ArrowID", ArrowID, "ArrowName", ArrowName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond, "US_",
+             US_, "WithstandWind", WithstandWind, "IsLock", IsLock, "Prefab", Prefab, "Icon", Icon);
     }
 };
 
@@ -186,7 +182,8 @@ struct GunSght : DataModel {
     int IsLock = 0;
 
     void Columns(auto&& read) {
-        read("GunSghtID", GunSghtID, "GunSghtName", GunSghtName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond, "Distance", Distance, "IsLock", IsLock);
+        read("GunSghtID", GunSghtID, "GunSghtName", GunSghtName, "BuyGold", BuyGold, "BuyDiamond", BuyDiamond,
+             "Distance", Distance, "IsLock", IsLock);
     }
 };
 
@@ -216,7 +213,9 @@ struct Talent : DataModel {
     float ArrowspeedUp = 0;
 
     void Columns(auto&& read) {
-        read("Num", Num, "FangdaSpent", FangdaSpent, "LagongspeedSpent", LagongspeedSpent, "ReducefengzuSpent", ReducefengzuSpent, "ArrowspeedSpent", ArrowspeedSpent, "FangdaUp", FangdaUp, "LagongspeedUp", LagongspeedUp, "ReducefengzuUp", ReducefengzuUp, "ArrowspeedUp", ArrowspeedUp);
+        read("Num", Num, "FangdaSpent", FangdaSpent, "LagongspeedSpent", LagongspeedSpent,
+             "ReducefengzuSpent", ReducefengzuSpent, "ArrowspeedSpent", ArrowspeedSpent, "FangdaUp", FangdaUp,
+             "LagongspeedUp", LagongspeedUp, "ReducefengzuUp", ReducefengzuUp, "ArrowspeedUp", ArrowspeedUp);
     }
 };
 
@@ -226,9 +225,7 @@ struct StageType : DataModel {
     int Type = 0;
     float Time = 0;
 
-    void Columns(auto&& read) {
-        read("Num", Num, "Type", Type, "Time", Time);
-    }
+    void Columns(auto&& read) { read("Num", Num, "Type", Type, "Time", Time); }
 };
 
 // The trail of an arrow.
@@ -236,9 +233,7 @@ struct ArrowEffects : DataModel {
     int ID = 0;
     std::string EffectsID;
 
-    void Columns(auto&& read) {
-        read("ID", ID, "EffectsID", EffectsID);
-    }
+    void Columns(auto&& read) { read("ID", ID, "EffectsID", EffectsID); }
 };
 
 // The analytics token of an event.
@@ -247,9 +242,7 @@ struct EventData : DataModel {
     std::string Code;
     std::string Name;
 
-    void Columns(auto&& read) {
-        read("ID", ID, "Code", Code, "Name", Name);
-    }
+    void Columns(auto&& read) { read("ID", ID, "Code", Code, "Name", Name); }
 };
 
 // Dollars for a thousand ad views in a country.

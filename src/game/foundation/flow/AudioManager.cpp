@@ -17,7 +17,10 @@ void AudioManager::OnCreate() {
 const AudioClipPtr& AudioManager::SetDic(AudioType type) {
     const auto [entry, isNew] = clipDic.try_emplace(type);
     AudioClipPtr& clip = entry->second;
-    if (isNew) Guard(this, [&] { clip = AudioClip::Load(fmt::format("{}{}", GameDefines::AUDIO_DIRECTORY, NameOf(type))); });
+    if (isNew)
+        Guard(this, [&] {
+            clip = AudioClip::Load(fmt::format("{}{}", GameDefines::AUDIO_DIRECTORY, NameOf(type)));
+        });
     return clip;
 }
 
@@ -101,7 +104,8 @@ AudioType AudioManager::PlaySoundByNum(int score) {
     if (score >= 16) return AudioType::newPerfect;
     if (score >= 13) return AudioType::newGreat;
     if (score == 12) return AudioType::newVO_12POINT;
-    if (score >= 1 && score <= 10) return static_cast<AudioType>(static_cast<int>(AudioType::newVO_1POINT) + score - 1);
+    if (score >= 1 && score <= 10)
+        return static_cast<AudioType>(static_cast<int>(AudioType::newVO_1POINT) + score - 1);
     return AudioType::Goal;
 }
 

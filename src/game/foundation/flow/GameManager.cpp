@@ -28,7 +28,8 @@ void GameManager::TakeLevelRules() {
 }
 
 bool GameManager::GetLevel() const {
-    return !windPowerDatas.empty() && NowLevel >= windPowerDatas.front().LevelID && NowLevel <= windPowerDatas.back().LevelID;
+    return !windPowerDatas.empty() && NowLevel >= windPowerDatas.front().LevelID &&
+           NowLevel <= windPowerDatas.back().LevelID;
 }
 
 const std::string& GameManager::Getcutscenehintdate() const {
@@ -94,7 +95,8 @@ void GameManager::SetGameObj(SceneObject& go, SceneObject& parent, Vec3 scale, V
     go.SetLocalPose(pos, rotate, scale);
 }
 
-void GameManager::SetParticle(const ParticleSystem& ps, Vec3 pos, Vec3 euler, Vec3 scale, SceneObject& parent, float) {
+void GameManager::SetParticle(const ParticleSystem& ps, Vec3 pos, Vec3 euler, Vec3 scale, SceneObject& parent,
+                              float) {
     SceneObject& copy = Instantiate(ps.Object(), parent);
     copy.SetLocalPose(pos, euler, scale);
     copy.Require<ParticleSystem>().Play();

@@ -8,7 +8,7 @@
 namespace engine {
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,7 +26,9 @@ public:
 
     void SetamePattern(game::GamePattern value) { GamePattern = value; }
     bool IsPvp() const { return GamePattern == GamePattern::Pvp || IsTurnBased(); }
-    bool IsTurnBased() const { return GamePattern == GamePattern::PvpRace || GamePattern == GamePattern::PvpClassic; }
+    bool IsTurnBased() const {
+        return GamePattern == GamePattern::PvpRace || GamePattern == GamePattern::PvpClassic;
+    }
     const StageType* GetWaveType() const { return FindRow(stageTypes, &StageType::Num, NowLevel); }
     const StageType* GetTilptext() const { return GetWaveType(); }
     // Takes `waveType` and the time limit from the row of `NowLevel`.
@@ -35,7 +37,9 @@ public:
     const std::string& GetCondition() const { return ReadConditionList.at(NowLevel - 1).Name; }
     // Whether the level's winds come from the table.
     bool GetLevel() const;
-    const WindPowerData* GetLevelData() const { return FindRow(windPowerDatas, &WindPowerData::LevelID, NowLevel); }
+    const WindPowerData* GetLevelData() const {
+        return FindRow(windPowerDatas, &WindPowerData::LevelID, NowLevel);
+    }
     const std::string& Getcutscenehintdate() const;
 
     void LoadScene(std::string_view name);
@@ -60,7 +64,9 @@ public:
     void SetWeaponData(int id);
     void WeaponDataSynchronization() const;
     // The trail of the equipped arrow.
-    const std::string& GetTextureName() const { return RequireRow(arrowEffects, &ArrowEffects::ID, arrowId).EffectsID; }
+    const std::string& GetTextureName() const {
+        return RequireRow(arrowEffects, &ArrowEffects::ID, arrowId).EffectsID;
+    }
 
     static int SetGetPlayerGold1() { return Record().PlayerGold; }
     // Adds the amount; a negative one pays.
@@ -100,7 +106,8 @@ public:
 
     static SceneObject& InstantiateSceneObject(Ref<SceneObject> parent, SceneObject& original);
     static void SetGameObj(SceneObject& go, SceneObject& parent, Vec3 scale, Vec3 pos, Vec3 rotate);
-    static void SetParticle(const ParticleSystem& ps, Vec3 pos, Vec3 euler, Vec3 scale, SceneObject& parent, float time);
+    static void SetParticle(const ParticleSystem& ps, Vec3 pos, Vec3 euler, Vec3 scale, SceneObject& parent,
+                            float time);
     static void ShowDebug(std::string_view str) { Log::Error("{}", str); }
     // True while no HUD is shown.
     static bool GetBoolStatus();

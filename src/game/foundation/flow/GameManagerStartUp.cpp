@@ -19,7 +19,8 @@ constexpr int kSpareSight = 2001;
 
 template <class T>
 void RequireRows(const std::vector<T>& rows, std::size_t count) {
-    if (rows.size() < count) throw TableError(ClassName<T>(), std::ssize(rows) + 2, "1", fmt::format("{} rows are needed", count));
+    if (rows.size() < count)
+        throw TableError(ClassName<T>(), std::ssize(rows) + 2, "1", fmt::format("{} rows are needed", count));
 }
 
 void PadTo(std::vector<int>& list, std::size_t size) {
@@ -61,8 +62,9 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::LoadTables() {
     const auto load = [](auto&... lists) { (DataManager::Instance().CreateData(lists), ...); };
-    load(ReadStageList, ReadLevelList, ReadConditionList, ReadNpcNameList, ReadPvpStageList, ReadRankPersonList, taskRewards, ReadrealTaskRewards,
-         windPowerDatas, bows, arrowDatas, gunSghts, ReadStageRewardList, ReadTalentList, stageTypes, arrowEffects, eventDatas, pMDatas);
+    load(ReadStageList, ReadLevelList, ReadConditionList, ReadNpcNameList, ReadPvpStageList,
+         ReadRankPersonList, taskRewards, ReadrealTaskRewards, windPowerDatas, bows, arrowDatas, gunSghts,
+         ReadStageRewardList, ReadTalentList, stageTypes, arrowEffects, eventDatas, pMDatas);
     // The first name is never drawn.
     RequireRows(ReadNpcNameList, kRankedNpcs + 1);
     RequireRows(ReadRankPersonList, kRankedNpcs);

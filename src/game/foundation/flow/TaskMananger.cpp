@@ -37,14 +37,16 @@ void Count(Mission id, int step) {
 }
 
 void CountUpToTarget(Mission id, int step) {
-    if (Record().NowLevel >= kFirstCountingLevel) ProgressOf(id) = std::min(SaturatingAdd(ProgressOf(id), step), TargetOf(id));
+    if (Record().NowLevel >= kFirstCountingLevel)
+        ProgressOf(id) = std::min(SaturatingAdd(ProgressOf(id), step), TargetOf(id));
 }
 
 }  // namespace
 
 void TaskMananger::TaskStatusSet(int m_CurrentTaskID) {
     if (m_CurrentTaskID > kLastLevelMission) return;
-    for (int id = kFirstLevelMission; id <= kLastLevelMission; ++id) ProgressOf(id) = std::min(TargetOf(id), Record().NowLevel - 1);
+    for (int id = kFirstLevelMission; id <= kLastLevelMission; ++id)
+        ProgressOf(id) = std::min(TargetOf(id), Record().NowLevel - 1);
 }
 
 void TaskMananger::SpecificMissions(int score) {

@@ -15,10 +15,12 @@ namespace game::IOHelper {
 namespace {
 
 // With `float` as its number type, 0.1f is written as 0.1.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
 
 template <class T>
-concept HasColumns = std::is_same_v<T, SaveData> || std::is_same_v<T, RankPerson> || std::is_same_v<T, TaskData> || std::is_same_v<T, WeaponData> || std::is_same_v<T, PvPLevelDats>;
+concept HasColumns = std::is_same_v<T, SaveData> || std::is_same_v<T, RankPerson> ||
+    std::is_same_v<T, TaskData> || std::is_same_v<T, WeaponData> || std::is_same_v<T, PvPLevelDats>;
 template <class T>
 concept IsList = std::is_same_v<T, std::vector<typename T::value_type>>;
 using StageMap = decltype(SaveData::WaveAwardCount);
@@ -62,7 +64,8 @@ void Read(const Json& json, T& value) {
     } else if constexpr (IsList<T>) {
         for (const Json& item : json.get_ref<const Json::array_t&>()) Read(item, value.emplace_back());
     } else if constexpr (std::is_same_v<T, StageMap>) {
-        for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) Read(item, value[ParseInt(key).value()]);
+        for (const auto& [key, item] : json.get_ref<const Json::object_t&>())
+            Read(item, value[ParseInt(key).value()]);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = DateTime::Parse(json.get<std::string>()).value();
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {

@@ -43,7 +43,8 @@ SaveData Load() {
     MoveAside(file);
     const std::optional<SaveData> previous = TryRead(Files::PreviousOf(file));
     if (!previous) MoveAside(Files::PreviousOf(file));
-    Log::Error("{}", previous ? "Going on from the previous save" : "Starting again with a first-launch record");
+    Log::Error("{}",
+               previous ? "Going on from the previous save" : "Starting again with a first-launch record");
     return previous.value_or(SaveData::GetDefaultSaveData());
 }
 
@@ -52,7 +53,8 @@ struct HeldRecord : Service {
 };
 
 void AddMissingStages(std::map<int, PvPLevelDats>& stages) {
-    for (int stage = 1; stage <= kPvpStageCount; ++stage) stages.try_emplace(stage, PvPLevelDats{0, stage == 1});
+    for (int stage = 1; stage <= kPvpStageCount; ++stage)
+        stages.try_emplace(stage, PvPLevelDats{0, stage == 1});
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ SaveData SaveData::GetDefaultSaveData() {
     record.gunSightId = 2001;
     AddMissingStages(record.WaveAwardCount);
     record.LastCupTime = DateTime::Now();
-    record.FreeOneGetTime = record.FreeAllGetTime = record.DailyGetTime = record.GiftGetTime = DateTime::Of(2019, 1, 1);
+    record.FreeOneGetTime = record.FreeAllGetTime = record.DailyGetTime = record.GiftGetTime =
+        DateTime::Of(2019, 1, 1);
     return record;
 }
 
@@ -83,14 +86,17 @@ int SaveData::SaveVictoryData() {
 
 void SaveData::SetSaveVictoryData(int value) {
     const int streak = std::max(value, 0);
-    Preferences::Set(GameDefines::PvpVictoryCount, streak >= kStreakThatWears ? streak - Random::Int(0, 2) : streak);
+    Preferences::Set(GameDefines::PvpVictoryCount,
+                     streak >= kStreakThatWears ? streak - Random::Int(0, 2) : streak);
 }
 
 void SaveData::Mend() {
     NowLevel = std::clamp(NowLevel, 1, GameDefines::kLevelCount + 1);
-    for (int* talent : {&Sight, &Force, &Resist, &Power}) *talent = std::clamp(*talent, 0, GameDefines::kHighestTalent);
+    for (int* talent : {&Sight, &Force, &Resist, &Power})
+        *talent = std::clamp(*talent, 0, GameDefines::kHighestTalent);
     for (float* volume : {&BgmVolume, &EffectVolume}) *volume = Clamp01(*volume);
-    std::ranges::replace_if(LevelMedal, [](int medal) { return medal < kNoMedal || medal > kCopperMedal; }, kNoMedal);
+    std::ranges::replace_if(
+        LevelMedal, [](int medal) { return medal < kNoMedal || medal > kCopperMedal; }, kNoMedal);
     AddMissingStages(WaveAwardCount);
 }
 

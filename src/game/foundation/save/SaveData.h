@@ -16,7 +16,9 @@ struct TaskData {
     std::string Data;
     bool isget = false;
 
-    void Columns(auto&& visit) { visit("TaskID", TaskID, "nowProgress", nowProgress, "isOpen", isOpen, "Data", Data, "isget", isget); }
+    void Columns(auto&& visit) {
+        visit("TaskID", TaskID, "nowProgress", nowProgress, "isOpen", isOpen, "Data", Data, "isget", isget);
+    }
 };
 
 struct WeaponData {
@@ -103,11 +105,14 @@ struct SaveData {
         visit("MuteBgm", MuteBgm, "MuteEffect", MuteEffect, "BgmVolume", BgmVolume);
         visit("EffectVolume", EffectVolume, "PlayerName", PlayerName, "PlayerIcon", PlayerIcon);
         visit("Level", Level, "NowLevel", NowLevel, "Exp", Exp);
-        visit("PlayerGold", PlayerGold, "LevelMedal", LevelMedal, "HavePassedFirsTutorial", HavePassedFirsTutorial);
-        visit("PvpMaxScore", PvpMaxScore, "PvpCurveCoefficient", PvpCurveCoefficient, "OpenPvpLevel", OpenPvpLevel);
+        visit("PlayerGold", PlayerGold, "LevelMedal", LevelMedal, "HavePassedFirsTutorial",
+              HavePassedFirsTutorial);
+        visit("PvpMaxScore", PvpMaxScore, "PvpCurveCoefficient", PvpCurveCoefficient, "OpenPvpLevel",
+              OpenPvpLevel);
         visit("PvpCloseHint", PvpCloseHint, "PvpLevelHint", PvpLevelHint, "BowId", BowId);
         visit("ArrrowId", ArrrowId, "gunSightId", gunSightId, "PlayerDiamond", PlayerDiamond);
-        visit("WaveAwardCount", WaveAwardCount, "SaveRankPersonList", SaveRankPersonList, "taskDatas", taskDatas);
+        visit("WaveAwardCount", WaveAwardCount, "SaveRankPersonList", SaveRankPersonList, "taskDatas",
+              taskDatas);
         visit("weaponDatas", weaponDatas, "Sight", Sight, "Force", Force);
         visit("Resist", Resist, "Power", Power, "PlayerSkill", PlayerSkill);
         visit("OldCoinsAdd", OldCoinsAdd, "LastCupTime", LastCupTime, "FreeOneGetTime", FreeOneGetTime);
@@ -115,7 +120,8 @@ struct SaveData {
         visit("DailyGet", DailyGet, "FreeGet", FreeGet, "GetThanksReward", GetThanksReward);
         visit("MusicOption", MusicOption, "EnterFirst", EnterFirst, "EndQuan", EndQuan);
         visit("ClickStart", ClickStart, "EnterSelectList", EnterSelectList, "ClickLevelInfo", ClickLevelInfo);
-        visit("ClickBox", ClickBox, "ClickLevelStart", ClickLevelStart, "ClickEnterFirstLevel", ClickEnterFirstLevel);
+        visit("ClickBox", ClickBox, "ClickLevelStart", ClickLevelStart, "ClickEnterFirstLevel",
+              ClickEnterFirstLevel);
         visit("HaveGetNewDeep", HaveGetNewDeep, "ShowAdTimes", ShowAdTimes, "nowCountry", nowCountry);
     }
 };

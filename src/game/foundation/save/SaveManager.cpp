@@ -22,7 +22,8 @@ void SaveManager::OnCreate() {
     const std::string file = GameDefines::SAVEDATA_FILENAME();
     if (IOHelper::IsFileExists(file)) return;
     // A run that ended just after moving a damaged file aside has left only the previous one.
-    IOHelper::SetData(file, IOHelper::IsFileExists(Files::PreviousOf(file)) ? Record() : SaveData::GetDefaultSaveData());
+    IOHelper::SetData(
+        file, IOHelper::IsFileExists(Files::PreviousOf(file)) ? Record() : SaveData::GetDefaultSaveData());
 }
 
 void SaveManager::OnQuit() {

@@ -21,7 +21,8 @@ std::optional<DateTime> TimePage::Read(std::string_view body) {
     const std::string_view digits = body.substr(std::min(body.find_first_not_of(kBlanks, 2), body.size()));
     double milliseconds = 0;
     const auto [stop, error] = std::from_chars(digits.begin(), digits.end(), milliseconds);
-    const bool isNumber = error == std::errc() && IsBlank({stop, digits.end()}) && std::abs(milliseconds) < 1e15;
+    const bool isNumber =
+        error == std::errc() && IsBlank({stop, digits.end()}) && std::abs(milliseconds) < 1e15;
     const auto time = isNumber ? DateTime::FromUnixMilliseconds(std::llround(milliseconds)) : std::nullopt;
     if (!time) Log::Error("The time page's reply is garbled");
     return time;

@@ -79,7 +79,8 @@ int ScrollMove::RowsScrolled() const {
 
 void ChangeMouseCursor::OnFrame() {
     Services::Get<Device>().isCursorVisible = false;
-    if (mouseTexture) Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(10), mouseTexture);
+    if (mouseTexture)
+        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(10), mouseTexture);
 }
 
 }  // namespace game

@@ -60,13 +60,16 @@ void UIHintMove::SetDataSatrtMove(std::string_view text, Vec3 exit) {
     Object().Require<GroupAlpha>().SetAlpha(0);
     showText->SetText(text);
     auto& rect = Object().Require<RectLayout>();
-    if (const std::size_t length = DecodeUtf8(text).size(); length >= kLongText) rect.SetSize(rect.GetSize() * Vec2(length / 4, 1));
+    if (const std::size_t length = DecodeUtf8(text).size(); length >= kLongText)
+        rect.SetSize(rect.GetSize() * Vec2(length / 4, 1));
 
     const auto finish = [this] {
         time = 0;
         UIHintMananger::_instance->ResourceRecycle(Object());
     };
-    Slide(0, 1).OnComplete([=, this] { TweenValue(time, 1, kHoldSeconds).OnComplete([=, this] { Slide(-exit.x, 0).OnComplete(finish); }); });
+    Slide(0, 1).OnComplete([=, this] {
+        TweenValue(time, 1, kHoldSeconds).OnComplete([=, this] { Slide(-exit.x, 0).OnComplete(finish); });
+    });
 }
 
 Tween UIHintMove::Slide(float x, float alpha) {

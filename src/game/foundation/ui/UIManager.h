@@ -12,7 +12,9 @@ class UIManager : public SceneSingleton<UIManager> {
 public:
     // The first registration of a name wins.
     void RegisterUI(std::string_view name, UIBase& ui) { UIDic.emplace(name, ui); }
-    void RegisterHandler(std::string_view name, std::shared_ptr<UIHandler> handler) { HandlerDic.emplace(name, std::move(handler)); }
+    void RegisterHandler(std::string_view name, std::shared_ptr<UIHandler> handler) {
+        HandlerDic.emplace(name, std::move(handler));
+    }
     void RemoveHandler(const std::string& name) { HandlerDic.erase(name); }
 
     template <class T>

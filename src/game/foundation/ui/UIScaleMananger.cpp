@@ -42,9 +42,7 @@ void UIScaleMananger::SetData(RectLayout& rect, PanelType type) {
         case PanelType::danxiang: return m_ScaleY < 1 ? ScaleItem(rect) : Stretch(rect);
         case PanelType::Hl: return Grow(rect, {0, y * (m_ScaleY - 1)});
         case PanelType::HLL: return Stretch(rect);
-        case PanelType::Y:
-            object.SetLocalY(object.LocalPosition().y * ModelScale);
-            return ScaleItem(rect);
+        case PanelType::Y: object.SetLocalY(object.LocalPosition().y * ModelScale); return ScaleItem(rect);
     }
 }
 

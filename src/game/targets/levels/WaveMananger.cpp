@@ -13,7 +13,8 @@ WaveMananger& WaveMananger::GetWaveMananger() {
 
 void WaveMananger::SetWaveData(const std::string& wave, Ref<SceneObject> tran) {
     zeroPosTran = tran;
-    if (const Ref<UIStatusView> hud = Hud(); hud && !tran) zeroPosTran = hud->Object().Ancestor(2).Find("TargetPool/ZeroPos");
+    if (const Ref<UIStatusView> hud = Hud(); hud && !tran)
+        zeroPosTran = hud->Object().Ancestor(2).Find("TargetPool/ZeroPos");
     if (!zeroPosTran) return Log::Error("关卡容器获取错误！，请检查");
 
     const std::string path = GameDefines::PREFAB_DIRECTORY_LEVEL + wave;

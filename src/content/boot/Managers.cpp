@@ -1,0 +1,24 @@
+#include "content/boot/Managers.h"
+
+#include "engine/scene/Resources.h"
+#include "game/foundation/flow/AudioManager.h"
+#include "game/foundation/flow/GameManager.h"
+#include "game/foundation/save/SaveManager.h"
+#include "game/foundation/services/AnalyticsEventManager.h"
+
+namespace content {
+
+void AddManagers(SceneObject& scene) {
+    scene.AddChild("SaveManager").Add<SaveManager>();
+    scene.AddChild("GameManager").Add<GameManager>();
+    scene.AddChild("AudioManager").Add<AudioManager>();
+    scene.AddChild("DeepLink").Add<DeepLink>();
+}
+
+void RegisterSoundSources() {
+    for (const char* path : {"Prefabs/Sound/EffectClip", "Prefabs/Sound/BgmClip"}) {
+        Resources::RegisterTemplate(path, [](SceneObject& root) { root.Add<AudioSource>(); });
+    }
+}
+
+}  // namespace content

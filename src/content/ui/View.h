@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/ui/UiKit.h"
+#include "game/foundation/ui/UIManager.h"
+
+namespace content::ui {
+
+// Makes `root` fill its parent and be that view, with its handler if it has one.
+// Toasts appear under the view's first child.
+template <class View, class Handler = void>
+View& MakeView(SceneObject& root) {
+    Put(root, Fill());
+    View& view = root.Add<View>();
+    view.ViewName = ClassName<View>().substr(2);
+    if constexpr (!std::is_void_v<Handler>) {
+        HandlerCreator::Declare<Handler>();
+        auto& creator = root.Add<HandlerCreator>();
+        creator.HandlerName = view.ViewName;
+        creator.ViewComponent = view;
+    }
+    return view;
+}
+
+}  // namespace content::ui
