@@ -249,8 +249,7 @@ void AddBounds(Prop& set) {
 }  // namespace
 
 Location BuildingSite() {
-    Location site{.atmosphere = {.fill = {0.08f, 0.07f, 0.05f}, .hazeStart = 220, .hazeEnd = 2300},
-                  .sunAngles = {44, -48, 0}};
+    Location site{.atmosphere = NoonAir(), .sunAngles = {44, -48, 0}};
     AddLeftSide(site.set);
     AddRightSide(site.set);
     site.set.Put(UnfinishedBlock(), {-112, 0, 432})

@@ -34,6 +34,9 @@ inline Vec3 BesideLane(float side, float z, float gap) {
     return {side * (LaneHalfWidth(z) + gap), 0, z};
 }
 
+Atmosphere NoonAir();
+Atmosphere EveningAir();
+
 Location BuildingSite();
 Location Range();
 Location SportsHall();

@@ -191,8 +191,7 @@ void AddCountryside(Prop& set) {
 }  // namespace
 
 Location Range() {
-    Location range{.atmosphere = {.fill = {0.1f, 0.09f, 0.06f}, .hazeStart = 220, .hazeEnd = 3200},
-                   .sunAngles = {46, 52, 0}};
+    Location range{.atmosphere = NoonAir(), .sunAngles = {46, 52, 0}};
     range.set.Put(FiringLine()).Put(Lawn());
     AddSidelines(range.set);
     AddFarEnd(range.set);

@@ -11,7 +11,7 @@ namespace {
 using namespace scenery;
 
 // In the order of `kLevelScenes`.
-constexpr std::array kBuilders{BuildingSite, Range, Range, Range, BuildingSite};
+constexpr std::array kBuilders{BuildingSite, Range, SportsHall, Terrace, Factory};
 
 // The space in which arrows fly. What lies beyond it is only seen.
 const Bounds kReach{{-380, 0, -200}, {380, 420, 540}};
