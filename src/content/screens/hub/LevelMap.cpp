@@ -1,0 +1,78 @@
+#include "content/screens/hub/Hub.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Brush.h"
+#include "game/foundation/core/Numbers.h"
+#include "game/screens/hub/BgItemScript.h"
+#include "game/screens/hub/ScrollList.h"
+#include "game/screens/hub/UISelectView.h"
+
+namespace content::hub {
+namespace {
+
+using namespace ui;
+
+const Vec2 kPageSize{1080, ScrollList::kPageHeight};
+// The pages take these drawings in turn. Each begins and ends in mid-river, so any two join.
+constexpr std::array kLands{"Meadow", "Autumn", "Desert", "Blossom", "Snow", "Shore"};
+// Where the nodes lie on the road, in the drawings' own coordinates: from the top left, y down.
+const std::array<Vec2, ScrollList::kNodesPerPage> kNodes{{
+    {250, 240}, {350, 470}, {570, 500}, {785, 520}, {770, 770}, {555, 780}, {340, 800}, {245, 1010},
+    {350, 1220}, {570, 1240}, {780, 1260}, {845, 1470}, {750, 1680}, {540, 1660}, {330, 1700}}};
+
+// Paints the land of the page that its object is named after. The list puts a page's origin on the bottom
+// right corner of its cell, so the drawing lies up and to the left of it.
+class Landscape : public Graphic {
+protected:
+    void Paint(const Brush& brush) const override {
+        const int page = ParseInt(Object().Name()).value_or(0);
+        const SpritePtr land = Sprite::Load(fmt::format("Ui/Map/{}", kLands[page % kLands.size()]));
+        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, brush.atlas->Of(land, brush.pixelsPerUnit, true), kWhite);
+    }
+};
+
+void AddNode(SceneObject& page, Vec2 spot) {
+    const Place place = TopLeft(spot.x - kPageSize.x, kPageSize.y - spot.y, 150);
+    SceneObject& node = MakeButton(AddImage(page, "Node", place, "Ui/Map/NodeUnlock")).Object();
+    AddImage(node, "Medal", At(0, -66, 84), "Ui/Icon/MedalGold");
+    AddLabel(node, "Number", At(0, 8, 96, 60), "", Outlined(56));
+    AddIcon(node, "Lock", At(0, -54, 58));
+
+    auto& script = node.Add<BgItemScript>();
+    script.CompleteSprite = Sprite::Load("Ui/Map/NodeComplete");
+    script.UnlockTarget = Sprite::Load("Ui/Map/NodeUnlock");
+    script.NowTarget = Sprite::Load("Ui/Map/NodeCurrent");
+    script.GoldSprite = Sprite::Load("Ui/Icon/MedalGold");
+    script.SliverSprite = Sprite::Load("Ui/Icon/MedalSilver");
+    script.CopperSprite = Sprite::Load("Ui/Icon/MedalCopper");
+}
+
+SceneObject& AddMarker(SceneObject& parent) {
+    Image& pin = AddImage(parent, "AvatarBg", At(0, 0, 130, 160), "Ui/Map/Pin");
+    // A tap on the marker is a tap on its node.
+    pin.takesTouches = true;
+    pin.Layout().SetPivot({0.5f, 0.27f});
+    SceneObject& marker = pin.Object();
+    AddImage(marker, "Portrait", Top(0, -65, 100), "UiIcon/None");
+    marker.AddChild("过关闪光1").Add<ParticleSystem>(ParticleSystem::Settings{.burst = 22, .life = {0.4f, 0.6f}, .speed = {250, 520}, .size = {36, 70}, .otherColor = kYellow, .drag = 3, .look = Billboards::Look::Star});
+    marker.SetActive(false);
+    return marker;
+}
+
+}  // namespace
+
+void BuildMapPage(SceneObject& root) {
+    Put(root, TopLeft(0, 0, kPageSize.x, kPageSize.y));
+    root.Add<Landscape>();
+    for (const Vec2 spot : kNodes) AddNode(root, spot);
+}
+
+void AddLevelMap(SceneObject& parent, UISelectView& view) {
+    // The map starts under the top bar's shadow.
+    SceneObject& content = AddScrollView(parent, "Map", Fill(0, kTopBarHeight - 12, 0, kTabBarHeight));
+    // The list takes the content's local position to be how far it has scrolled.
+    content.Parent()->Require<RectLayout>().SetPivot({0, 1});
+    view.BgScrollView = content.Ancestor(2).Add<ScrollList>().Object();
+    view.AvatarBg = AddMarker(*view.BgScrollView);
+}
+
+}  // namespace content::hub
