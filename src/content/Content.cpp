@@ -1,12 +1,16 @@
 #include "content/Content.h"
 
 #include "content/boot/Managers.h"
+#include "content/screens/hub/Hub.h"
+#include "content/screens/start/StartScreens.h"
 #include "game/foundation/flow/GameManager.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterSoundSources();
+    RegisterStartScreens();
+    hub::RegisterHub();
 }
 
 void Boot(Runtime& runtime) {

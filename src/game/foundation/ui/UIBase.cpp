@@ -15,7 +15,8 @@ void UIBase::Show() {
 void UIBase::ShowWithParent(int i) {
     // The shop is a tab of the hub, whose toast parent it leaves in place.
     if (Object().Name() != "UIShoppingView" && Object().Name() != "UI_ShoppingView") {
-        UIhintTranNoet = Object().Child(0);
+        // Taken once: a toast moves its parent to the last place.
+        if (!UIhintTranNoet) UIhintTranNoet = Object().Child(0);
         UIManager::Instance().StickTran(*UIhintTranNoet);
     }
     Object().SetActive(true);

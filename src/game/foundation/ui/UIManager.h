@@ -17,6 +17,8 @@ public:
     }
     void RemoveHandler(const std::string& name) { HandlerDic.erase(name); }
 
+    Ref<UIBase> Registered(std::string_view name) const;
+
     template <class T>
     Ref<T> GetUI() const {
         return Registered(std::string_view(ClassName<T>()).substr(2)).template As<T>();
@@ -49,7 +51,6 @@ public:
     void MianPanelRemove() { MainPanelSatck.clear(); }
 
 private:
-    Ref<UIBase> Registered(std::string_view name) const;
     UIBase& ViewNamed(std::string_view name, Ref<SceneObject> parent) const;
 
     std::map<std::string, Ref<UIBase>, std::less<>> UIDic;
