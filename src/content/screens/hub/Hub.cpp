@@ -24,7 +24,8 @@ void AddTopBar(SceneObject& parent, UISelectView& view) {
 }
 
 // A round button beside the road, with its icon bursting out of it.
-Button& AddShortcut(SceneObject& parent, std::string_view name, const Place& place, std::string_view icon, std::string_view caption) {
+Button& AddShortcut(SceneObject& parent, std::string_view name, const Place& place, std::string_view icon,
+                    std::string_view caption) {
     Button& button = MakeButton(AddImage(parent, name, place, "Ui/RoundCream"));
     AddIcon(button.Object(), icon, At(0, 14, 104));
     SceneObject& plate = AddImage(button.Object(), "Plate", Bottom(0, 4, 152, 46), "Ui/Pill").Object();
@@ -45,7 +46,8 @@ void AddShortcuts(SceneObject& parent, UISelectView& view) {
     view.TaskHitRedDot->SetAlpha(0);
 }
 
-Button& AddTab(SceneObject& bar, std::string_view name, float x, std::string_view icon, std::string_view caption) {
+Button& AddTab(SceneObject& bar, std::string_view name, float x, std::string_view icon,
+               std::string_view caption) {
     Button& tab = MakeButton(AddImage(bar, name, Bottom(x, 98, 352, 204), "Ui/TabOff"));
     AddIcon(tab.Object(), icon, At(0, 30, 128));
     AddLabel(tab.Object(), "Text", Bottom(0, 40, 300, 56), caption, Outlined(46));
@@ -79,7 +81,8 @@ void AddOldLevelPage(SceneObject& parent, UISelectView& view) {
     const Dialog dialog = AddDialog(page, "WELCOME BACK", {860, 760}, Hue::Amber);
     dialog.close.onClick.Bind(view, &UISelectView::CloseTips);
     dialog.close.onClick.Bind(page.Add<PageCloser>(), &PageCloser::Close);
-    AddLabel(dialog.body, "Reason", Top(0, -170, 720, 60), "Rewards for the levels you have cleared", Ink(42));
+    AddLabel(dialog.body, "Reason", Top(0, -170, 720, 60), "Rewards for the levels you have cleared",
+             Ink(42));
     view.text_TipsLevel = AddPill(dialog.body, "Levels", At(0, 100, 300, 84), "Target");
     view.text_TipsGold = AddPill(dialog.body, "Coins", At(-170, -40, 300, 84), "Coin");
     view.text_TipsTalent = AddPill(dialog.body, "Points", At(180, -40, 300, 84), "Talent");
@@ -90,7 +93,8 @@ void AddOldLevelPage(SceneObject& parent, UISelectView& view) {
 
 void AddDeveloperInput(SceneObject& parent, UISelectView& view) {
     view.InputField = AddInput(parent, "DeveloperInput", Bottom(-110, 280, 600, 100));
-    AddButton(view.InputField->Object(), "Run", Right(120, 0, 200, 100), "RUN").onClick.Bind(view, &UISelectView::Plug_in);
+    AddButton(view.InputField->Object(), "Run", Right(120, 0, 200, 100), "RUN")
+        .onClick.Bind(view, &UISelectView::Plug_in);
     view.InputField->Object().SetActive(false);
 }
 

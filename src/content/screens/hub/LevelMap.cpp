@@ -15,9 +15,21 @@ const Vec2 kPageSize{1080, ScrollList::kPageHeight};
 // The pages take these drawings in turn. Each begins and ends in mid-river, so any two join.
 constexpr std::array kLands{"Meadow", "Autumn", "Desert", "Blossom", "Snow", "Shore"};
 // Where the nodes lie on the road, in the drawings' own coordinates: from the top left, y down.
-const std::array<Vec2, ScrollList::kNodesPerPage> kNodes{{
-    {250, 240}, {350, 470}, {570, 500}, {785, 520}, {770, 770}, {555, 780}, {340, 800}, {245, 1010},
-    {350, 1220}, {570, 1240}, {780, 1260}, {845, 1470}, {750, 1680}, {540, 1660}, {330, 1700}}};
+const std::array<Vec2, ScrollList::kNodesPerPage> kNodes{{{250, 240},
+                                                          {350, 470},
+                                                          {570, 500},
+                                                          {785, 520},
+                                                          {770, 770},
+                                                          {555, 780},
+                                                          {340, 800},
+                                                          {245, 1010},
+                                                          {350, 1220},
+                                                          {570, 1240},
+                                                          {780, 1260},
+                                                          {845, 1470},
+                                                          {750, 1680},
+                                                          {540, 1660},
+                                                          {330, 1700}}};
 
 // Paints the land of the page that its object is named after. The list puts a page's origin on the bottom
 // right corner of its cell, so the drawing lies up and to the left of it.
@@ -26,7 +38,8 @@ protected:
     void Paint(const Brush& brush) const override {
         const int page = ParseInt(Object().Name()).value_or(0);
         const SpritePtr land = Sprite::Load(fmt::format("Ui/Map/{}", kLands[page % kLands.size()]));
-        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, brush.atlas->Of(land, brush.pixelsPerUnit, true), kWhite);
+        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, brush.atlas->Of(land, brush.pixelsPerUnit, true),
+                   kWhite);
     }
 };
 
@@ -53,7 +66,14 @@ SceneObject& AddMarker(SceneObject& parent) {
     pin.Layout().SetPivot({0.5f, 0.27f});
     SceneObject& marker = pin.Object();
     AddImage(marker, "Portrait", Top(0, -65, 100), "UiIcon/None");
-    marker.AddChild("过关闪光1").Add<ParticleSystem>(ParticleSystem::Settings{.burst = 22, .life = {0.4f, 0.6f}, .speed = {250, 520}, .size = {36, 70}, .otherColor = kYellow, .drag = 3, .look = Billboards::Look::Star});
+    marker.AddChild("过关闪光1")
+        .Add<ParticleSystem>(ParticleSystem::Settings{.burst = 22,
+                                                      .life = {0.4f, 0.6f},
+                                                      .speed = {250, 520},
+                                                      .size = {36, 70},
+                                                      .otherColor = kYellow,
+                                                      .drag = 3,
+                                                      .look = Billboards::Look::Star});
     marker.SetActive(false);
     return marker;
 }

@@ -27,7 +27,13 @@ SceneObject& AddDestination(SceneObject& stage, std::string_view name, const Pla
 
 SceneObject& AddSparks(SceneObject& stage) {
     SceneObject& sparks = stage.AddChild("Sparks");
-    sparks.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 70, .life = {0.7f, 1.25f}, .speed = {500, 1500}, .size = {40, 100}, .otherColor = kAmber, .drag = 2.5f, .look = Billboards::Look::Star});
+    sparks.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 70,
+                                                        .life = {0.7f, 1.25f},
+                                                        .speed = {500, 1500},
+                                                        .size = {40, 100},
+                                                        .otherColor = kAmber,
+                                                        .drag = 2.5f,
+                                                        .look = Billboards::Look::Star});
     sparks.SetActive(false);
     return sparks;
 }

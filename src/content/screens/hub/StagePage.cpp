@@ -45,7 +45,8 @@ void AddFirstClearRow(SceneObject& body, UISelectView& view) {
     const Place place = Top(0, -742, 796, 112);
     Image& plate = AddImage(body, "FirstClear", place, "Ui/Inset");
     SceneObject& row = plate.Object();
-    view.text_Point = AddLabel(row, "Label", Left(300, -2, 520, 60), "First clear: talent points", Ink(44).Left());
+    view.text_Point =
+        AddLabel(row, "Label", Left(300, -2, 520, 60), "First clear: talent points", Ink(44).Left());
     AddIcon(row, "Talent", Right(-170, -2, 88));
     view.text_AddPoint = AddLabel(row, "Points", Right(-72, -2, 90, 70), "", Outlined(64));
     row.Add<FadesWith>(view.text_Point);
@@ -63,11 +64,18 @@ void AddStagePage(SceneObject& parent, UISelectView& view) {
     dialog.body.Add<PointerHandler>();
 
     Put(dialog.title.Object(), At(-55, 17, 240, 80));
-    view.text_Stage = AddLabel(*dialog.title.Object().Parent(), "Number", At(125, 17, 150, 80), "", Outlined(76, kYellow).Left());
+    view.text_Stage = AddLabel(*dialog.title.Object().Parent(), "Number", At(125, 17, 150, 80), "",
+                               Outlined(76, kYellow).Left());
 
-    AddMedalColumn(dialog.body, view, 0, {"Gold", kAmber, "Ui/CardAmber", view.GoldLight, view.GoldImage, view.GoldBgImage, view.text_Score1, view.text_GoldScore, view.text_GoldAward});
-    AddMedalColumn(dialog.body, view, 1, {"Silver", Rgb(0x7fb5ee), "Ui/CardBlue", view.SliverLight, view.SliverImage, view.SliverBgImage, view.text_Score2, view.text_SliverScore, view.text_SliverAward});
-    AddMedalColumn(dialog.body, view, 2, {"Copper", Rgb(0xf08f55), "Ui/Card", view.CopperLight, view.CopperImage, view.CopperBgImage, view.text_Score3, view.text_CopperScore, view.text_CopperAward});
+    AddMedalColumn(dialog.body, view, 0,
+                   {"Gold", kAmber, "Ui/CardAmber", view.GoldLight, view.GoldImage, view.GoldBgImage,
+                    view.text_Score1, view.text_GoldScore, view.text_GoldAward});
+    AddMedalColumn(dialog.body, view, 1,
+                   {"Silver", Rgb(0x7fb5ee), "Ui/CardBlue", view.SliverLight, view.SliverImage,
+                    view.SliverBgImage, view.text_Score2, view.text_SliverScore, view.text_SliverAward});
+    AddMedalColumn(dialog.body, view, 2,
+                   {"Copper", Rgb(0xf08f55), "Ui/Card", view.CopperLight, view.CopperImage,
+                    view.CopperBgImage, view.text_Score3, view.text_CopperScore, view.text_CopperAward});
     AddFirstClearRow(dialog.body, view);
     view.TipsText = AddLabel(dialog.body, "Tip", Top(0, -868, 800, 60), "", Ink(42, kBrown));
 

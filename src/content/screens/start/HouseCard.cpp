@@ -49,7 +49,8 @@ void AddHouseCard(SceneObject& scene) {
     house.progress = AddBar(card, "Progress", At(0, -680, 760, 60));
     house.countdown = AddLabel(card, "Countdown", At(0, -770, 760, 70), "", Outlined(52));
     AddPill(card, "Ad", TopLeft(140, -90, 180, 76), "Video", "AD");
-    AddIconButton(card, "Close", TopRight(-90, -90, 112), "Close", Hue::Red).onClick.Bind(house, &HouseCard::Close);
+    AddIconButton(card, "Close", TopRight(-90, -90, 112), "Close", Hue::Red)
+        .onClick.Bind(house, &HouseCard::Close);
 }
 
 }  // namespace content

@@ -6,7 +6,6 @@
 #include "game/foundation/core/Numbers.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIManager.h"
-#include "game/screens/level/UIStatusView.h"
 
 namespace game {
 namespace {
@@ -103,7 +102,7 @@ void GameManager::SetParticle(const ParticleSystem& ps, Vec3 pos, Vec3 euler, Ve
 }
 
 bool GameManager::GetBoolStatus() {
-    const Ref<UIStatusView> hud = GetUI<UIStatusView>();
+    const Ref<UIBase> hud = UIManager::Instance().Registered("StatusView");
     return !hud || !hud->Object().IsActive();
 }
 

@@ -29,7 +29,9 @@ void BgItemScript::SetStatus() {
     const bool isCurrent = !isCleared && level == Record().NowLevel;
 
     Object().Require<Image>().sprite = isCleared ? CompleteSprite : isCurrent ? NowTarget : UnlockTarget;
-    Medal->Require<Image>().sprite = medal == kGoldMedal ? GoldSprite : medal == kSilverMedal ? SliverSprite : CopperSprite;
+    Medal->Require<Image>().sprite = medal == kGoldMedal     ? GoldSprite
+                                     : medal == kSilverMedal ? SliverSprite
+                                                             : CopperSprite;
     Medal->SetActive(isCleared);
     Lock->SetActive(!isCleared && !isCurrent);
 
@@ -52,12 +54,17 @@ void BgItemScript::TakeMarker() {
     marker.SetLocalPosition({0, kMarkerTop, 0});
     marker.SetActive(true);
     Tween::KillAllOf(marker);
-    Animate(marker).LocalY(kMarkerBottom, kBobSeconds).SetEase(Ease::InQuad).SetLoops(Tween::kForever, Loop::Yoyo);
+    Animate(marker)
+        .LocalY(kMarkerBottom, kBobSeconds)
+        .SetEase(Ease::InQuad)
+        .SetLoops(Tween::kForever, Loop::Yoyo);
 
     SceneObject& flash = marker.Child("过关闪光1");  // "level passed" flash
     flash.SetActive(true);
     flash.Require<ParticleSystem>().Play();
-    Animate(flash).LocalPosition(flash.LocalPosition(), kFlashSeconds).OnComplete([&flash] { flash.SetActive(false); });
+    Animate(flash).LocalPosition(flash.LocalPosition(), kFlashSeconds).OnComplete([&flash] {
+        flash.SetActive(false);
+    });
 }
 
 }  // namespace game

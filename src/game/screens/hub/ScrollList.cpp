@@ -13,7 +13,8 @@ constexpr int kFirstScrolledLevel = 5;
 // Content pulled further than this past its start counts as resting there.
 constexpr float kEdgeSlack = 0.1f;
 // From a page's top to where the content stands for each node, by its level mod 15.
-constexpr std::array<float, ScrollList::kNodesPerPage> kNodeOffsets{1080, -480, -230, -230, -230, 90, 90, 90, 330, 635, 635, 635, 855, 1080, 1080};
+constexpr std::array<float, ScrollList::kNodesPerPage> kNodeOffsets{
+    1080, -480, -230, -230, -230, 90, 90, 90, 330, 635, 635, 635, 855, 1080, 1080};
 
 // Where a block starts that is aligned to the near end (0), the middle (1) or the far end (2) of its room.
 float Aligned(int alignment, float block, float room, float nearMargin, float farMargin) {
@@ -87,9 +88,11 @@ void ScrollList::ReBuild() {
 Vec2 ScrollList::FirstCell() const {
     const Vec2 line = BlockSize(Vec2(static_cast<float>(maxPerLine)));
     if (IsHorizontal()) {
-        return {marginLeft, -Aligned(static_cast<int>(verticalAlign), line.y, viewPort.y, marginTop, marginBottom)};
+        return {marginLeft,
+                -Aligned(static_cast<int>(verticalAlign), line.y, viewPort.y, marginTop, marginBottom)};
     }
-    return {Aligned(static_cast<int>(horizontalAlign), line.x, viewPort.x, marginLeft, marginRight), -marginTop};
+    return {Aligned(static_cast<int>(horizontalAlign), line.x, viewPort.x, marginLeft, marginRight),
+            -marginTop};
 }
 
 void ScrollList::SetChildCount(int value) {
@@ -101,7 +104,8 @@ void ScrollList::SetChildCount(int value) {
 }
 
 void ScrollList::FitContent() {
-    const Vec2 whole = BlockSize(Vec2(static_cast<float>(LineCount()))) + Vec2(marginLeft + marginRight, marginTop + marginBottom);
+    const Vec2 whole = BlockSize(Vec2(static_cast<float>(LineCount()))) +
+                       Vec2(marginLeft + marginRight, marginTop + marginBottom);
     const Vec2 size = IsHorizontal() ? Vec2(whole.x, viewPort.y) : Vec2(viewPort.x, whole.y);
     const Vec2 travel = size - viewPort;
     Vec2 position = content->AnchoredPosition();
@@ -129,8 +133,11 @@ void ScrollList::ShowEntry(SceneObject& object, int entry) const {
 
 int ScrollList::GetCurLineIndex() const {
     const Vec2 pitch = itemSize + Gap(), position = content->AnchoredPosition();
-    if (IsHorizontal()) return static_cast<int>(std::abs(position.x < kEdgeSlack ? position.x : kEdgeSlack - marginLeft) / pitch.x);
-    return static_cast<int>(std::abs(position.y > -kEdgeSlack ? position.y : -kEdgeSlack - marginTop) / pitch.y);
+    if (IsHorizontal())
+        return static_cast<int>(std::abs(position.x < kEdgeSlack ? position.x : kEdgeSlack - marginLeft) /
+                                pitch.x);
+    return static_cast<int>(std::abs(position.y > -kEdgeSlack ? position.y : -kEdgeSlack - marginTop) /
+                            pitch.y);
 }
 
 void ScrollList::SetWindow(int line) {

@@ -23,7 +23,8 @@ void ClickAndShow(std::string_view view) {
 
 std::string TipFor(const StageType* rules) {
     if (!rules) return {};
-    return rules->Type == kFiveArrowStageType ? GameDefines::COMMON_1 : fmt::format(GameDefines::COMMON_2, rules->Time);
+    return rules->Type == kFiveArrowStageType ? GameDefines::COMMON_1
+                                              : fmt::format(GameDefines::COMMON_2, rules->Time);
 }
 
 }  // namespace
@@ -43,17 +44,29 @@ SelectViewHandler::SelectViewHandler(UIBase& view) : ViewHandler(view) {
     View->OnClickDaily = Daily;
 }
 
-void SelectViewHandler::ClickSetting() { ClickAndShow("SettingView"); }
+void SelectViewHandler::ClickSetting() {
+    ClickAndShow("SettingView");
+}
 
-void SelectViewHandler::ClickChart() { ClickAndShow("RankingView"); }
+void SelectViewHandler::ClickChart() {
+    ClickAndShow("RankingView");
+}
 
-void SelectViewHandler::Mission() { ClickAndShow("MissionView"); }
+void SelectViewHandler::Mission() {
+    ClickAndShow("MissionView");
+}
 
-void SelectViewHandler::Daily() { ClickAndShow("DailyView"); }
+void SelectViewHandler::Daily() {
+    ClickAndShow("DailyView");
+}
 
-void SelectViewHandler::ClickPvp() { Click(); }
+void SelectViewHandler::ClickPvp() {
+    Click();
+}
 
-void SelectViewHandler::CloseTips() { Click(); }
+void SelectViewHandler::CloseTips() {
+    Click();
+}
 
 void SelectViewHandler::GoldAd() {
     Click();
@@ -62,7 +75,8 @@ void SelectViewHandler::GoldAd() {
 void SelectViewHandler::ClickEquip() const {
     Click();
     UIManager& manager = UIManager::Instance();
-    manager.AddMianPanel(manager.ShowUIWithParent("ShoppingView", *View->m_Bottom->Parent(), UISelectView::kShopSiblingIndex));
+    manager.AddMianPanel(
+        manager.ShowUIWithParent("ShoppingView", *View->m_Bottom->Parent(), UISelectView::kShopSiblingIndex));
     View->IconSet(UISelectView::kEquipmentTab);
 }
 

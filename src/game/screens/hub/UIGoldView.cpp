@@ -82,7 +82,8 @@ void UIGoldView::InstantiateGold() {
     for (int i = 0; i < kIconCount; ++i) {
         SceneObject& icon = Instantiate(Type == kDiamonds ? Diamond : Gold, Gparent);
         icon.SetLocalPosition(start);
-        SetInitPos(icon, start + Vec3{Random::Float(-kScatter, kScatter), Random::Float(-kScatter, kScatter), 0});
+        SetInitPos(icon,
+                   start + Vec3{Random::Float(-kScatter, kScatter), Random::Float(-kScatter, kScatter), 0});
     }
 }
 
@@ -94,7 +95,8 @@ void UIGoldView::SetInitPos(SceneObject& icon, Vec3 scatterPoint) {
         AfterHovering(Animate(icon).Scale(kArrivalScale, kLegSeconds));
     });
     Animate(icon).LocalPosition(scatterPoint, kLegSeconds).OnComplete([this, &icon, counter] {
-        AfterHovering(Animate(icon).LocalPosition(counter, kLegSeconds).OnComplete([&icon] { icon.Destroy(); }));
+        AfterHovering(
+            Animate(icon).LocalPosition(counter, kLegSeconds).OnComplete([&icon] { icon.Destroy(); }));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/hub/UISelectView.h"
 
+#include "engine/scene/Resources.h"
 #include "game/foundation/core/Numbers.h"
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/GameManager.h"
@@ -7,8 +8,6 @@
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIManager.h"
 #include "game/screens/hub/ScrollList.h"
-
-#include "engine/scene/Resources.h"
 
 namespace game {
 namespace {
@@ -25,7 +24,8 @@ bool IsLevel(int number) {
 // False when the command is refused. A text that is no command is let through and does nothing.
 bool RunDeveloperCommand(std::string_view text) {
     constexpr std::array<std::string_view, 5> kCommands{"G_", "D_", "S_", "T_", "So_"};
-    const auto* command = std::ranges::find_if(kCommands, [&](auto key) { return text.find(key) != text.npos; });
+    const auto* command =
+        std::ranges::find_if(kCommands, [&](auto key) { return text.find(key) != text.npos; });
     if (command == kCommands.end()) return true;
     const std::optional<int> number = ParseInt(Split(text, '_')[1]);
     const bool namesLevel = *command == "S_" || *command == "T_";
@@ -114,7 +114,8 @@ void UISelectView::SetUpMap() {
     // Clearing the last level unlocks one that does not exist.
     const int level = std::min(Record().NowLevel, GameDefines::kLevelCount);
     const int pageIndex = (level - 1) / ScrollList::kNodesPerPage;
-    list.SetDetalPos(pageIndex, {0, page.Require<RectLayout>().Height() * pageIndex}, level % ScrollList::kNodesPerPage);
+    list.SetDetalPos(pageIndex, {0, page.Require<RectLayout>().Height() * pageIndex},
+                     level % ScrollList::kNodesPerPage);
 
     ItemPool.assign(Content->Children().begin(), Content->Children().end());
     ButtonPool = Content->GetAllInSubtree<Button>(true);
@@ -176,7 +177,8 @@ void UISelectView::TaskHit(int onArrival) {
 }
 
 Tween UISelectView::Swing(float angle) {
-    return ShakeTween = Animate(btn_Mission).LocalRotation({0, 0, angle}, kSwingSeconds).SetEase(Ease::InOutSine);
+    return ShakeTween =
+               Animate(btn_Mission).LocalRotation({0, 0, angle}, kSwingSeconds).SetEase(Ease::InOutSine);
 }
 
 void UISelectView::DoShakeRotate() {
@@ -186,7 +188,9 @@ void UISelectView::DoShakeRotate() {
         ShakeTween = TweenValue(StopTime, kShakeRestSeconds, kShakeRestSeconds).SetEase(Ease::Linear);
         ShakeTween.OnComplete([this] { DoShakeRotate(); });
     };
-    Swing(kShakeAngle).OnComplete([=, this] { Swing(index == kLastSwing ? 0 : -kShakeAngle).OnComplete(swingAgainOrRest); });
+    Swing(kShakeAngle).OnComplete([=, this] {
+        Swing(index == kLastSwing ? 0 : -kShakeAngle).OnComplete(swingAgainOrRest);
+    });
 }
 
 void UISelectView::Mission() const {

@@ -68,7 +68,8 @@ public:
     // The marker over the current level.
     Ref<SceneObject> AvatarBg;
     Ref<SceneObject> BgScrollView;
-    Ref<Button> btn_Setting, btn_Setting2, btn_Equip, btn_Chart, btn_GoldAd, btn_Mission, btn_Daily, btn_Select;
+    Ref<Button> btn_Setting, btn_Setting2, btn_Equip, btn_Chart, btn_GoldAd, btn_Mission, btn_Daily,
+        btn_Select;
     SpritePtr EquipmentClick, EquipmentInitSprite, ChallengeClick, ChallengeInitSprite;
     Ref<SceneObject> m_Bottom;
     Ref<GroupAlpha> TaskHitRedDot;
@@ -93,7 +94,8 @@ public:
     Ref<Button> btn_TipsGet;
 
     OrderCallback OnClickSetting, OnClickEquip, OnClickChart, OnClickCloseTips, OnClickSelectStage,
-        OnClickCloseSure, OnClickPlay, OnClickGoldAd, OnClickMission, OnClickChangePage, OnClickDaily, OnClickPvp;
+        OnClickCloseSure, OnClickPlay, OnClickGoldAd, OnClickMission, OnClickChangePage, OnClickDaily,
+        OnClickPvp;
 
     void OnFirstFrame() override;
     void OnDestroy() override;

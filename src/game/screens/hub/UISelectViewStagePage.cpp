@@ -10,10 +10,18 @@ constexpr float kMedalDropScale = 2;
 }  // namespace
 
 std::vector<std::vector<Ref<Graphic>>> UISelectView::RevealSteps() const {
-    return {{GoldLight}, {SliverLight}, {CopperLight},
-            {GoldImage}, {SliverImage}, {CopperImage},
-            {GoldBgImage}, {SliverBgImage}, {CopperBgImage},
-            {text_GoldScore, text_Score1}, {text_SliverScore, text_Score2}, {text_CopperScore, text_Score3},
+    return {{GoldLight},
+            {SliverLight},
+            {CopperLight},
+            {GoldImage},
+            {SliverImage},
+            {CopperImage},
+            {GoldBgImage},
+            {SliverBgImage},
+            {CopperBgImage},
+            {text_GoldScore, text_Score1},
+            {text_SliverScore, text_Score2},
+            {text_CopperScore, text_Score3},
             {AwardPage[0], text_GoldAward, AwardPageCoin[0]},
             {AwardPage[1], text_SliverAward, AwardPageCoin[1]},
             {AwardPage[2], text_CopperAward, AwardPageCoin[2], text_Point, text_AddPoint, TipsText}};
