@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Sprite.h"
 #include "game/foundation/core/Numbers.h"
 #include "game/foundation/save/GameDefines.h"
