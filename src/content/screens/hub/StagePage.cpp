@@ -63,8 +63,8 @@ void AddStagePage(SceneObject& parent, UISelectView& view) {
     page.Add<Button>().sinkDepth = 0;
     dialog.body.Add<PointerHandler>();
 
-    Put(dialog.title.Object(), At(-55, 17, 240, 80));
-    view.text_Stage = AddLabel(*dialog.title.Object().Parent(), "Number", At(125, 17, 150, 80), "",
+    Put(dialog.title.Object(), At(-65, 17, 240, 80));
+    view.text_Stage = AddLabel(*dialog.title.Object().Parent(), "Number", At(135, 17, 150, 80), "",
                                Outlined(76, kYellow).Left());
 
     AddMedalColumn(dialog.body, view, 0,

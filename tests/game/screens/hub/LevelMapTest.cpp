@@ -1,0 +1,99 @@
+#include <set>
+
+#include "game/foundation/core/Numbers.h"
+#include "game/screens/hub/HubTest.h"
+#include "game/screens/hub/ScrollList.h"
+
+namespace game {
+namespace {
+
+class LevelMap : public HubTest {
+protected:
+    SceneObject& Content() const { return hub->BgScrollView->Child("Viewport/Content"); }
+
+    // Checks the nodes that can be tapped now, and adds their levels to `seen`.
+    void CheckVisibleNodes(std::set<int>& seen) const {
+        for (const Ref<Button>& node : Content().GetAllInSubtree<Button>()) {
+            const SceneObject& object = node->Object();
+            if (Pointer::PressTargetAt(object.Position()) != node->Object()) continue;
+            const int level = ParseInt(object.Name()).value();
+            const int newest = Record().NowLevel;
+            const Ref<SceneObject> marker = object.Find("AvatarBg");
+            SCOPED_TRACE(level);
+            EXPECT_EQ(object.Child("Number").Require<Text>().GetText(), object.Name());
+            EXPECT_EQ(node->Face().sprite->Name(), level < newest    ? "NodeComplete"
+                                                   : level == newest ? "NodeCurrent"
+                                                                     : "NodeUnlock");
+            EXPECT_EQ(object.Child("Medal").IsActive(), level < newest);
+            EXPECT_EQ(object.Child("Lock").IsActive(), level > newest);
+            EXPECT_EQ(marker && marker->IsActive(), level == newest);
+            seen.insert(level);
+        }
+    }
+};
+
+TEST_F(LevelMap, ShowsEveryLevelByDragAndByWheel) {
+    Enter(200);
+    hub->BgScrollView->Require<ScrollList>().BackTop();
+
+    std::set<int> dragged, wheeled;
+    for (int stroke = 0; stroke < 70; ++stroke) {
+        CheckVisibleNodes(dragged);
+        driver->Press({270, 800});
+        for (float y = 760; y >= 440; y -= 40) driver->Move({270, y});
+        driver->Release();
+    }
+    for (int turn = 0; turn < 80; ++turn) {
+        CheckVisibleNodes(wheeled);
+        driver->Wheel(2);
+        driver->Wait(0.5f);
+    }
+    EXPECT_EQ(dragged.size(), 360u);
+    EXPECT_EQ(wheeled.size(), 360u);
+    EXPECT_EQ(Content().ChildCount(), 3);
+    EXPECT_FALSE(hub->SurePage->IsActive());
+}
+
+TEST_F(LevelMap, OpensWithTheNewestLevelInReach) {
+    Enter(1);
+    const std::map<int, float> scrolledTo{{1, 0}, {4, 0}, {15, 1080}, {16, 1440}, {30, 3000}};
+    std::vector<int> levels{1, 4, 15, 360, 361};
+    for (int level = 16; level <= 30; ++level) levels.push_back(level);
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        Record().NowLevel = level;
+        std::ranges::fill(Record().LevelMedal, kNoMedal);
+        std::fill_n(Record().LevelMedal.begin(), level - 1, kGoldMedal);
+        Game().LoadScene("Select");
+        driver->Wait(0.3f);
+        hub = GetUI<UISelectView>();
+
+        std::set<int> seen;
+        CheckVisibleNodes(seen);
+        EXPECT_TRUE(seen.contains(std::min(level, 360)));
+        if (scrolledTo.contains(level)) {
+            EXPECT_FLOAT_EQ(Content().LocalPosition().y, scrolledTo.at(level));
+        }
+    }
+}
+
+TEST_F(LevelMap, ListKeepsItsWindowWhenEntriesComeAndGo) {
+    Enter(1);
+    auto& list = hub->BgScrollView->Require<ScrollList>();
+    std::vector<int> rendered;
+    list.onItemRender = [&](int entry, SceneObject&) { rendered.push_back(entry); };
+
+    list.BackBottom();
+    EXPECT_THAT(std::exchange(rendered, {}), testing::ElementsAre(22, 23));
+    list.SetChildCount(2);
+    EXPECT_THAT(std::exchange(rendered, {}), testing::ElementsAre(1));
+    list.RemoveChild(2);
+    list.AddChild(-1);
+    EXPECT_EQ(list.ChildCount(), 2);
+    list.SetChildCount(-5);
+    EXPECT_EQ(list.ChildCount(), 0);
+    EXPECT_THAT(Content().GetAllInSubtree<Button>(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
