@@ -41,22 +41,30 @@ Shape Puddle(Vec3 center, Vec2 radii, int seed) {
         .Add(Blot(center, radii * 1.25f, 3, seed).Paint(kEarth.dark.Shaded(0.84f)));
 }
 
+// Boards and spilt gravel.
+Shape Litter() {
+    const Shape board = Patch({-1.3f, -9}, {1.3f, 9}, 4).Paint(Rgb(0xf0c583)).Add(Patch({-1.7f, -9.4f}, {1.4f, 9}, 3).Paint(kDarkTimber));
+    Shape litter = Shape().Add(board, {22, 0, 72}, 25).Add(board, {26, 0, 71}, 14).Add(board, {-30, 0, 118}, -60);
+    for (const Vec3 spot : {Vec3(-34, 0, 160), {30, 0, 205}, {-58, 0, 270}, {45, 0, 310}}) {
+        const auto gravel = [=](Vec3 p) { return glm::distance(p, spot) < 1 ? Rgb(0xb5aea3) : EarthAt(p); };
+        litter.Add(Blot(spot, Vec2(0.1f, 0.16f) * spot.z, 2, static_cast<int>(spot.z)).Paint(gravel));
+    }
+    return litter;
+}
+
 Prop Earth() {
     const Vec2 min(-260, -110), max(260, 520);
     Prop earth;
     earth.Add(Puddle({-17, 0, 66}, {7, 8}, 1).Add(Puddle({34, 0, 125}, {12, 15}, 2)), Coat::Marking);
     for (int slab = 0; slab < 16; ++slab) {
         const Vec2 corner(-52 + 13 * (slab % 8), slab < 8 ? -22 : 3);
-        earth.Add(Patch(corner, corner + Vec2(12.6f, 24.6f), 4).Paint(kConcrete).Mottle(0.05f),
+        earth.Add(Patch(corner, corner + Vec2(12.6f, 24.6f), 4).Paint(kConcrete.Shaded(0.88f)).Mottle(0.05f),
                   Coat::Marking);
     }
     earth.Add(LaidFlat(HazardStripes({-52, 0}, {52, 1.8f}, 0), {0, 0, 27.6f}, 4), Coat::Marking);
     earth.Add(TyreTracks({{-3, 0, 28}, {4, 0, 75}, {-2, 0, 135}, {-24, 0, 230}, {-10, 0, 390}}, 1),
               Coat::Marking);
-    earth.Add(Trail(Spline({{-70, 0, 150}, {0, 0, 185}, {60, 0, 260}, {80, 0, 380}}), 9, 1).Paint([](Vec3 p) {
-        return EarthAt(p).Shaded(0.9f);
-    }),
-              Coat::Marking);
+    earth.Add(Litter(), Coat::Marking);
     earth.Add(Strewn({Pebble(kConcrete, 1), Pebble(kEarth.light, 2), Pebble(kBrick, 3), Pebble(kSteel, 4)},
                      110, 31, 190, 1),
               Coat::Marking);
@@ -81,10 +89,13 @@ Prop Scaffold(int bays, int lifts) {
     return scaffold.Add(tubes.Paint(Rgb(0x4d7fb3)));
 }
 
-// A concrete frame that steps back as it rises, bricked in at the bottom.
+// A concrete frame that steps back as it rises, walled in at the bottom.
 Prop UnfinishedBlock() {
     constexpr float kBay = 28;
-    constexpr std::array kBaysPerStorey{6, 6, 6, 4, 3};
+    // Targets are seen against these, so they are plain.
+ constexpr int kRenderedStoreys = 2;
+ constexpr Color kRender = Rgb(0xb4bfc6);
+ constexpr std::array kBaysPerStorey{6, 6, 6, 4, 3};
     Prop block;
     for (int storey = 0; storey < std::ssize(kBaysPerStorey); ++storey) {
         const int bays = kBaysPerStorey[storey];
@@ -96,10 +107,9 @@ Prop UnfinishedBlock() {
         if (storey < 3)
             block.Solid(Slab({0, y, 22}, {width, y + kStorey, 56}, Rgb(0x9aa3ad)), Surface::Masonry);
         for (int bay = 0; bay < bays; ++bay) {
-            if (Scatter({bay, storey, 0}, 4) < 0.45f * storey - 0.7f) continue;
-            Shape wall = Panel({2, 0}, {kBay - 2, kStorey - 3}, 1, kBrick).Mottle(0.07f, bay + storey);
-            wall.Add(Panel({7, 8}, {21, 22}, 0.7f, kChalk));
-            wall.Add(Row(Panel({8, 9}, {13.5f, 21}, 0.4f, Rgb(0x466a8c)), 2, {6.5f, 0, 0}));
+            if (storey >= kRenderedStoreys && (bay + storey) % 3 == 1) continue;
+            Shape wall = Panel({2, 0}, {kBay - 2, kStorey - 3}, 1, storey < kRenderedStoreys ? kRender : kBrick).Mottle(0.04f, bay + storey);
+ if (storey > 0) wall.Add(Row(Panel({8, 9}, {13.5f, 21}, 0.4f, Rgb(0x7f9fba)), 2, {6.5f, 0, 0}));
             block.Add(wall.Move({bay * kBay, y, 0}));
         }
     }
@@ -108,7 +118,7 @@ Prop UnfinishedBlock() {
     stub.Add(Row(Strut({-1.2f, top, 0}, {-1.2f, top + 20, 0}, 0.6f), 2, {2.4f, 0, 0}).Paint(kDarkTimber));
     block.Add(Row(stub, 4, {kBay, 0, 0})).Block({{0, 0, 0}, {6 * kBay, 2 * kStorey, 22}}, Surface::Masonry);
     block.Add(Stripes({0, 3 * kStorey + 2}, {60, 4 * kStorey - 2}, -11, 6, Rgb(0x3fae7a), Rgb(0x379e6e)));
-    return block.Put(Scaffold(3, 4), {0, 0, -13}).Put(Scaffold(2, 2), {4.6f * kBay, 0, -13});
+    return block.Put(Scaffold(3, 4), {0, 0, -13});
 }
 
 // Its jib points along -x.
@@ -219,7 +229,7 @@ void AddLeftSide(Prop& set) {
     set.Put(DrumPile(kBluePaint, kRedPaint), at(185, 12));
     set.Put(Container(kRedPaint), at(245, 24), -68).Put(Container(kTealPaint), at(248, 26) + kUp * 26.f, -60);
     set.Put(Container(kOrangePaint), at(325, 22), -70).Put(Container(kBluePaint), at(200, 70), -80);
-    set.Put(SandHeap(Rgb(0xf0d38a)), {-88, 0, 396}).Put(CableReel(), {-50, 0, 384}, 30);
+    set.Put(SandHeap(Rgb(0xf0d38a)), {-88, 0, 396}).Put(CableReel(), {-118, 0, 380}, 30);
     set.Put(SiteCabin(), at(10, 50), -80).Put(Scaffold(3, 3), at(75, 62), -85);
 }
 
@@ -238,7 +248,7 @@ void AddBounds(Prop& set) {
     for (const float side : kSides) {
         for (const float z : {45.f, 90.f, 128.f, 155.f, 200.f, 270.f, 345.f})
             set.Put(cone, BesideLane(side, z, 4));
-        set.Put(barrier, {side * 22 - 6, 0, 380}, side * 8).Put(barrier, BesideLane(side, 28, 18), side * 50);
+        set.Put(barrier, {side * 48 - 14, 0, 380}, side * 8).Put(barrier, BesideLane(side, 28, 18), side * 50);
         set.Put(Hoarding(600), {side * 215, 0, 190}, side * 90);
         for (const Vec2 spot : {Vec2(150, 520), {205, 515}, {250, 400}, {250, 250}})
             set.Put(tree, {side * spot.x, 0, spot.y}, spot.y, 1.1f);

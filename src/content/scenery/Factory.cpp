@@ -20,7 +20,7 @@ constexpr int kBays = 8;
 constexpr float kSill = 46;
 constexpr float kLintel = 136;
 
-constexpr Color kBrick = Rgb(0xb5634a);
+constexpr Color kBrick = Rgb(0x96584c);
 constexpr Color kDado = Rgb(0x467584);
 constexpr Color kFrame = Rgb(0x3d5670);
 constexpr Color kMachine = Rgb(0x4aa58e);
@@ -28,7 +28,7 @@ constexpr Color kMachine = Rgb(0x4aa58e);
 const Vec3 kSunAngles{27, 128, 0};
 
 Prop Floor() {
-    const auto concrete = [](Vec3 p) { return Lerp(Rgb(0x9b9aa2), Rgb(0xbfb9b4), Blotches(p, 45)); };
+    const auto concrete = [](Vec3 p) { return Lerp(Rgb(0xa5a69e), Rgb(0xc8c5ae), Blotches(p, 45)); };
     Shape paint = Patch({19, 30}, {20.4f, 400}, 2).Paint(Rgb(0xf0bd3c)).Mirror();
     paint.Add(LaidFlat(HazardStripes({-60, 0}, {60, 2.2f}, 0), {0, 0, 27.5f}, 3));
     const Shape chevron =
@@ -36,7 +36,7 @@ Prop Floor() {
     paint.Add(Row(LaidFlat(chevron, {0, 0, 56}, 2), 3, {0, 0, 10}));
     for (const Vec3 spot : {Vec3(-12, 0, 44), {13, 0, 88}, {-32, 0, 140}, {38, 0, 190}}) {
         const auto stain = [=](Vec3 p) {
-            return concrete(p).Shaded(glm::distance(p, spot) < 1 ? 0.62f : 0.93f);
+            return concrete(p).Shaded(glm::distance(p, spot) < 1 ? 0.8f : 0.97f);
         };
         paint.Add(Blot(spot, Vec2(2 + spot.z / 20), 1, static_cast<int>(spot.z)).Paint(stain));
     }
@@ -202,16 +202,17 @@ void AddStock(Prop& set) {
 }
 
 void AddLamps(Prop& set) {
+ constexpr float kScale = 0.8f;
     for (int bay = 3; bay < kBays - 1; ++bay) {
         const float z = kBack + bay * kBay, y = LaneHeight(z) + 10;
-        for (const float side : kSides) set.Put(PendantLamp(kEaves - 4 - y, kRedPaint), {side * 24, y, z});
+        for (const float side : kSides) set.Put(PendantLamp((kEaves - 4 - y) / kScale, kMachine), {side * 30, y, z}, 0, kScale);
     }
 }
 
 // The dust shows the light that falls in through the left wall.
 void AddSunbeams(Prop& set) {
     const Vec3 ray = FromEuler(kSunAngles) * kForward;
-    const auto fading = [](Vec3 p) { return Rgb(0xffc070, 0.26f * Clamp01((p.y - 25) / kLintel)); };
+    const auto fading = [](Vec3 p) { return Rgb(0xffc070, 0.17f * Clamp01((p.y - 25) / kLintel)); };
     for (int bay = 4; bay < kBays; ++bay) {
         const Vec3 top(-kHalfWidth, kLintel, kBack + (bay + 0.5f) * kBay), bottom = top - kUp * 40.f;
         const Shape beam = Shape::Polygon({bottom, top, top + ray * 245.f, bottom + ray * 160.f});
@@ -221,14 +222,13 @@ void AddSunbeams(Prop& set) {
 
 // What the windows show: chimneys and sheds against the sunset.
 void AddOutside(Prop& set) {
-    const Color far = Rgb(0x6c4c86);
+    const Color far = Rgb(0xa8628e);
     const Shape sheds =
         Row(Shape::Extrude({{0, 0}, {60, 0}, {60, 125}, {0, 100}}, 80).Paint(far), 3, {60, 0, 0});
     const Shape chimney = Shape::Taper(13, 8, 240, 6).Paint(far);
     for (float bearing = -102; bearing < 120; bearing += 21) {
-        set.Add(Shape().Add(sheds, AtBearing(bearing - 6, 900), bearing), Coat::Backdrop);
-        set.Add(Shape().Add(chimney, AtBearing(bearing + 7, 950), 0, 1 + 0.2f * Scatter(Vec3(bearing))),
-                Coat::Backdrop);
+        set.Add(Shape().Add(sheds, AtBearing(bearing - 6, 900), bearing), Coat::Glow);
+        set.Add(Shape().Add(chimney, AtBearing(bearing + 7, 950), 0, 1 + 0.2f * Scatter(Vec3(bearing))), Coat::Glow);
     }
     set.Put(SettingSun(-5, 10)).Add(Clouds(kEveningClouds, 2.2f, 5), Coat::Glow);
 }
@@ -241,7 +241,7 @@ Location Factory() {
     Prop& set = factory.set;
     AddStock(set);
     AddLamps(set);
-    set.Put(Gantry(), {0, 122, 250});
+    set.Put(Gantry(), {0, 134, 250});
     const Prop portal = Portal(), side = Wall(kBays), gable = GableWall();
     for (int bay = 1; bay < kBays; ++bay) set.Put(portal, {0, 0, kBack + bay * kBay});
     for (const float sign : kSides) set.Put(side, {sign * kHalfWidth, 0, (kFront + kBack) / 2}, sign * 90);

@@ -85,7 +85,7 @@ Prop PendantLamp(float cord, Color shade) {
                Coat::Backdrop)
         .Add(Shape::Lathe({{0, -1.6f}, {2, -0.9f}, {2.6f, 0}, {6.3f, 0}}, 10).Paint(kWhite, kLamplight),
              Coat::Glow)
-        .Add(Halo(15, kLamplight.WithAlpha(0.6f)).Move({0, -2, -7}), Coat::Veil);
+        .Add(Halo(13, kLamplight.WithAlpha(0.7f)).Move({0, -2, 0}), Coat::Veil);
 }
 
 Shape GableRoof(Vec3 size, Color color) {

@@ -33,8 +33,8 @@ Shape Outskirts(Vec2 innerMin, Vec2 innerMax, Color color);
 // The spot at that distance and compass bearing from the player.
 Vec3 AtBearing(float degrees, float distance, float height = 0);
 Shape Hill(Vec3 radii, Tones tones, int seed);
-// A ring of mountains all around.
-Shape MountainRing(float distance, float height, Tones tones, int seed);
+// A ring of snow-capped mountains all around.
+Shape MountainRing(float distance, float height, int seed);
 // Clouds all around, three of them in the player's view. A `flatness` above 1 draws them out into streaks.
 Shape Clouds(Tones tones, float flatness, int seed);
 Prop SettingSun(float bearing, float elevation);

@@ -9,6 +9,7 @@ namespace content::scenery {
 namespace {
 
 constexpr Tones kGrass{Rgb(0x5fae3c), Rgb(0x8fcb48)};
+constexpr float kButtHeight = 30;
 constexpr Color kStraw = Rgb(0xeec65c);
 constexpr Color kPath = Rgb(0xdcbd84);
 
@@ -44,7 +45,7 @@ Prop FiringLine() {
             return kPath.Shaded(0.88f + 0.14f * Blotches(p, 9));
         }),
         Coat::Marking);
-    line.Add(Patch({-60, 26}, {60, 26.9f}, 3).Paint(kChalk), Coat::Marking);
+    line.Add(Patch({-60, 26}, {60, 26.5f}, 3).Paint(kChalk), Coat::Marking);
     line.Add(Strewn({Pebble(kConcrete, 1), Pebble(kPath, 2)}, 14, 21, 30, 3), Coat::Marking);
     for (const float side : kSides) {
         line.Put(ArrowRack(), {side * 42, 0, 14}, side * 30);
@@ -116,6 +117,16 @@ Prop Pavilion() {
     return house.Put(FlagPole(24, kYellowPaint), {0, 79, -10});
 }
 
+// The bank that stops arrows. Its plain face is what most targets are seen against.
+Prop Butt() {
+    constexpr float kHalf = 72;
+    Prop butt;
+    const Shape sleeper = Slab({-kHalf, 0, -2}, {kHalf, 4.7f, 0}, Rgb(0xd9bd8c));
+    butt.Add(Row(sleeper, 6, {0, 5, 0}).Mottle(0.05f));
+    butt.Add(Row(Pillar({-kHalf, 0, -2}, {3, kButtHeight + 2, 3}, Rgb(0xbb9763)), 7, {kHalf / 3, 0, 0}));
+    return butt.Solid(Slab({-kHalf, 0, 0}, {kHalf, kButtHeight, 90}, kGrass.dark), Surface::Soft);
+}
+
 Prop Windmill() {
     Prop mill;
     mill.Add(Shape::Taper(17, 11, 58, 8).Paint(kConcrete, kChalk));
@@ -149,11 +160,10 @@ void AddSidelines(Prop& set) {
 }
 
 void AddFarEnd(Prop& set) {
-    set.Put(Pavilion(), {0, 0, 425});
-    set.Put(Tent(kRedPaint), {-92, 0, 420}).Put(Tent(kBluePaint), {94, 0, 424});
+    set.Put(Butt(), {0, 0, 425}).Put(Pavilion(), {0, kButtHeight, 462});
+    set.Put(Tent(kRedPaint), {-98, 0, 424}).Put(Tent(kBluePaint), {98, 0, 424});
     set.Put(Tent(kOrangePaint), BesideLane(kRightSide, 300, 36), 50);
-    set.Put(Fence(206), {-103, 0, 384});
-    for (const float x : {-66.f, 66.f}) set.Put(HayStack(4, 3), {x, 0, 377});
+    for (const float side : kSides) set.Put(HayStack(3, 3), {side * 76, 0, 388}, side * 12);
 }
 
 void AddWoods(Prop& set) {
@@ -166,11 +176,11 @@ void AddWoods(Prop& set) {
         set.Put(trees[planted++ % trees.size()], spot, yaw, scale * random.Float(0.9f, 1.15f));
     };
     for (const float side : kSides) {
-        for (const float z : {-40.f, 90.f, 175.f, 250.f, 345.f})
+        for (const float z : {90.f, 175.f, 250.f, 345.f})
             plant(BesideLane(side, z + 12 * side, 52), 1.2f);
-        for (const float z : {30.f, 170.f, 250.f, 330.f, 410.f}) plant(BesideLane(side, z, 115), 1.4f);
+        for (const float z : {-60.f, 30.f, 110.f, 190.f, 260.f, 330.f, 410.f}) plant(BesideLane(side, z, 115), 1.4f);
     }
-    for (float x = -215; x < 220; x += 43) plant({x, 0, random.Float(478, 520)}, 0.85f + std::abs(x) / 330);
+    for (float x = -215; x < 220; x += 43) { if (std::abs(x) > 80) plant({x, 0, random.Float(478, 520)}, 0.85f + std::abs(x) / 330); }
 }
 
 void AddCountryside(Prop& set) {
@@ -184,7 +194,7 @@ void AddCountryside(Prop& set) {
     for (float bearing = 42; bearing < 330; bearing += 34.5f)
         set.Add(Hill({340, 150 + 50 * Scatter(Vec3(bearing)), 340}, slopes, 3).Move(AtBearing(bearing, 900)),
                 Coat::Backdrop);
-    set.Add(MountainRing(1750, 520, {Rgb(0x4a74b5), kWhite}, 3), Coat::Backdrop);
+    set.Add(MountainRing(1600, 600, 3), Coat::Backdrop);
     set.Add(Clouds(kFairClouds, 1, 4), Coat::Glow);
 }
 

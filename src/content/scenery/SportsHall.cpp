@@ -16,7 +16,7 @@ constexpr float kRidge = 178;
 constexpr int kBays = 8;
 constexpr float kBay = (kFront - kBack) / kBays;
 
-constexpr Tones kBoards{Rgb(0xcf9250), Rgb(0xf3c888)};
+constexpr Tones kBoards{Rgb(0xb0703c), Rgb(0xf0cb94)};
 constexpr Color kPlaster = Rgb(0xf5e6c8);
 constexpr Color kWainscot = Rgb(0x2b7f86);
 constexpr Color kRib = Rgb(0xb4713a);
@@ -30,18 +30,18 @@ Vec3 OnVault(float t, float z, float inset = 0) {
 Prop Floor() {
     // The wax mirrors the bright end wall down the middle.
     const auto waxed = [](Vec3 p) {
-        const float sheen = Clamp01(1 - std::abs(p.x) / (30 + 0.22f * std::abs(p.z)));
+        const float sheen = Clamp01(1 - std::abs(p.x) / (8 + 0.3f * std::abs(p.z)));
         return Lerp(kBoards.dark, kBoards.light, 0.62f * sheen + 0.38f * Blotches(p, 50));
     };
-    const Flooring boards{{-kHalfWidth, kBack}, {kHalfWidth, kFront}, {4, 42}, 0.14f, 0.38f};
+    const Flooring boards{{-kHalfWidth, kBack}, {kHalfWidth, kFront}, {4, 42}, 0.14f, 0.38f, 0.065f};
     Shape lines = LaidFlat(Shape::Ring(23, 24.2f, 40).Paint(kChalk), {0, 0, 95}, 3);
     lines.Add(LaidFlat(Shape::Ring(15.5f, 23, 40).Paint(Rgb(0x4c9c98)), {0, 0, 95}, 2));
     lines.Add(LaidFlat(CrossedArrows(Rgb(0xb06a34)).Scale(13), {0, 0, 95}, 2));
-    lines.Add(Patch({-70, 25}, {70, 29}, 2).Paint(kWainscot))
-        .Add(Patch({-70, 29}, {70, 29.8f}, 2).Paint(kChalk));
+    lines.Add(Patch({-70, 27}, {70, 29}, 2).Paint(kWainscot))
+        .Add(Patch({-70, 29}, {70, 29.5f}, 2).Paint(kChalk));
     for (const float z : {170.f, 250.f, 340.f}) lines.Add(Patch({-70, z}, {70, z + z / 80}, 2).Paint(kChalk));
-    lines.Add(Patch({70, 25}, {72, 380}, 2).Paint(kChalk).Mirror());
-    lines.Add(Patch({72, 25}, {84, 380}, 2).Paint(kWainscot).Mirror());
+    lines.Add(Patch({70, 27}, {72, 380}, 2).Paint(kChalk).Mirror());
+    lines.Add(Patch({72, 27}, {84, 380}, 2).Paint(kWainscot).Mirror());
     return Prop().Add(lines, Coat::Marking).Add(Lay(boards, waxed), Coat::Ground);
 }
 
@@ -84,10 +84,10 @@ Prop Rib() {
     Shape arch;
     for (int i = 0; i < kSteps; ++i)
         arch.Add(Strut(OnVault(2.f * i / kSteps - 1, 0, 3), OnVault(2.f * (i + 1) / kSteps - 1, 0, 3), 7));
-    rib.Add(arch.Paint(kRib));
+    rib.Add(arch.Paint(kRib), Coat::Backdrop);
     for (const float side : kSides) {
         rib.Solid(Pillar({side * (kHalfWidth - 3), 0, 0}, {8, kEaves + 2, 7}, kRib), Surface::Soft);
-        rib.Add(Strut({side * (kHalfWidth - 3), kEaves - 28, 0}, OnVault(side * 0.72f, 0, 3), 4).Paint(kRib));
+        rib.Add(Strut({side * (kHalfWidth - 3), kEaves - 28, 0}, OnVault(side * 0.72f, 0, 3), 4).Paint(kRib), Coat::Backdrop);
     }
     return rib;
 }
@@ -187,7 +187,7 @@ void AddHangings(Prop& set) {
         }
     }
     const float z = kBack + 4 * kBay;
-    set.Add(Bunting(OnVault(-0.6f, z - 8, 22), OnVault(0.6f, z - 8, 22), 30, 5), Coat::Backdrop);
+    set.Add(Bunting(OnVault(-0.74f, z, 4), OnVault(0.74f, z, 4), 38, 5), Coat::Backdrop);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr Tones kBlossom{Rgb(0xe06f9c), Rgb(0xffd0dc)};
 constexpr Tones kMaple{Rgb(0xc2452d), Rgb(0xffac45)};
 
 Prop Yard() {
-    const auto wood = [](Vec3 p) { return Lerp(Rgb(0x94593a), Rgb(0xcb8b55), (p.z + 10) / kDeckEnd); };
-    const auto paving = [](Vec3 p) { return Lerp(Rgb(0xcfb9a6), Rgb(0xead8bd), Blotches(p, 40)); };
+    const auto wood = [](Vec3 p) { return Lerp(Rgb(0x6b4a38), Rgb(0xb98a62), (p.z + 15) / (kDeckEnd + 15)); };
+    const auto paving = [](Vec3 p) { return Lerp(Rgb(0xc2b5a2), Rgb(0xe2d8b8), Blotches(p, 40)); };
     const auto grass = [](Vec3 p) { return Lerp(Rgb(0x6a9c45), Rgb(0xa5c457), Blotches(p, 35)); };
     constexpr float kPath = 27;
     Prop yard;
@@ -132,9 +132,9 @@ Prop GardenWall(float length) {
 Prop Canopy() {
     constexpr float kHalf = 90, kEdge = 72, kPost = 44;
     Prop canopy;
-    canopy.Solid(Slab({-kHalf, kCeiling, kDeckBack}, {kHalf, kCeiling + 6, kEdge + 6}, kDarkTimber),
+    canopy.Solid(Slab({-kHalf, kCeiling, kDeckBack}, {kHalf, kCeiling + 6, kEdge + 6}, kTimber),
                  Surface::Soft);
-    canopy.Add(Row(Slab({-kHalf, kCeiling - 2, kDeckBack}, {2 - kHalf, kCeiling, kEdge + 8}, kTimber), 20,
+    canopy.Add(Row(Slab({-kHalf, kCeiling - 2, kDeckBack}, {2 - kHalf, kCeiling, kEdge + 8}, kLacquer), 20,
                    {9.4f, 0, 0}));
     canopy.Solid(Slab({-kHalf, kCeiling - 5.5f, kEdge - 2}, {kHalf, kCeiling - 2, kEdge + 2}, kLacquer),
                  Surface::Soft);
@@ -196,8 +196,8 @@ void AddGarden(Prop& set) {
 void AddDistance(Prop& set) {
     set.Add(Hill({260, 95, 200}, {Rgb(0x50705f), Rgb(0x7f9060)}, 1).Move({190, 0, 860}), Coat::Backdrop);
     set.PutFar(Pagoda(), {165, 85, 820}, 20, 1.05f);
-    set.Add(MountainRing(1500, 260, {Rgb(0x5c4a94), Rgb(0x7a5fa6)}, 6), Coat::Backdrop);
-    set.Put(SettingSun(-11, 11.5f)).Add(Clouds(kEveningClouds, 2.2f, 2), Coat::Glow);
+    set.Add(MountainRing(1500, 270, 6).Paint(Rgb(0xf0a088), Rgb(0x9a5f9e)).Mottle(0.03f), Coat::Glow);
+    set.Put(SettingSun(-9.5f, 11)).Add(Clouds(kEveningClouds, 1.7f, 2), Coat::Glow);
 }
 
 }  // namespace
