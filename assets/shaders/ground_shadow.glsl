@@ -1,4 +1,5 @@
-// Flattens a mesh onto the floor along the sun's rays, and darkens what is not in shadow already.
+// Flattens a mesh onto the floor along the sun's rays. The picture is multiplied by the result, which takes
+// the sun's share out of the floor's light, so moving shadows have the colour of static ones.
 PASSED vec3 shadowPoint;
 PASSED float haze;
 
@@ -12,8 +13,12 @@ void main() {
     haze = HazeAt(gl_Position);
 }
 #else
+// A little of the sky's light goes too, so that things in the shade still stand on the floor.
+const float kSkyKept = 0.84;
+
 void main() {
-    float strength = mix(0.14, 0.4, texture(_ShadowMap, shadowPoint)) * (1.0 - clamp(haze, 0.0, 1.0));
-    result = vec4(0.03, 0.07, 0.16, 1.0) * strength;
+    vec3 sun = _Sun.rgb * clamp(-_SunDirection.y * 1.25, 0.0, 1.0) * texture(_ShadowMap, shadowPoint);
+    vec3 kept = _SkyLight.rgb * kSkyKept / (_SkyLight.rgb + sun);
+    result = vec4(mix(kept, vec3(1.0), clamp(haze, 0.0, 1.0)), 1.0);
 }
 #endif

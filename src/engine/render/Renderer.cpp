@@ -236,7 +236,9 @@ void Renderer::DrawGroundShadows(const Filter& filter) {
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const Material flattened("ground_shadow");
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     DrawParts(moving, filter, &flattened);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -3,8 +3,8 @@
 namespace game {
 
 const MaterialPtr& PostEffectBase::_Material() {
-    if (!*_material) *_material = GenerateMaterial(shader);
-    return *_material;
+    if (!_material) _material = GenerateMaterial(shader);
+ return _material;
 }
 
 MaterialPtr PostEffectBase::GenerateMaterial(const std::string& shaderName) {
