@@ -1,5 +1,6 @@
 // A building site in the sun: rutted earth, containers and machines, a crane over a half-built block.
 
+#include "content/scenery/Flooring.h"
 #include "content/scenery/Industry.h"
 #include "content/scenery/Locations.h"
 #include "content/scenery/Nature.h"
@@ -56,11 +57,8 @@ Prop Earth() {
     const Vec2 min(-260, -110), max(260, 520);
     Prop earth;
     earth.Add(Puddle({-17, 0, 66}, {7, 8}, 1).Add(Puddle({34, 0, 125}, {12, 15}, 2)), Coat::Marking);
-    for (int slab = 0; slab < 16; ++slab) {
-        const Vec2 corner(-52 + 13 * (slab % 8), slab < 8 ? -22 : 3);
-        earth.Add(Patch(corner, corner + Vec2(12.6f, 24.6f), 4).Paint(kConcrete.Shaded(0.88f)).Mottle(0.05f),
-                  Coat::Marking);
-    }
+    const Flooring boardwalk{{-52, -22}, {52, 27.6f}, {3.25f, 30}, 0.2f, 0.37f, 0.08f, 4};
+ earth.Add(Lay(boardwalk, [](Vec3) { return Rgb(0xbf9159); }), Coat::Marking);
     earth.Add(LaidFlat(HazardStripes({-52, 0}, {52, 1.8f}, 0), {0, 0, 27.6f}, 4), Coat::Marking);
     earth.Add(TyreTracks({{-3, 0, 28}, {4, 0, 75}, {-2, 0, 135}, {-24, 0, 230}, {-10, 0, 390}}, 1),
               Coat::Marking);

@@ -23,6 +23,7 @@ constexpr float kLintel = 136;
 constexpr Color kBrick = Rgb(0x96584c);
 constexpr Color kDado = Rgb(0x467584);
 constexpr Color kFrame = Rgb(0x3d5670);
+constexpr Color kSheeting = Rgb(0x9a9cb4);
 constexpr Color kMachine = Rgb(0x4aa58e);
 
 const Vec3 kSunAngles{27, 128, 0};
@@ -102,8 +103,8 @@ Prop Roof() {
         const float length = kFront - kBack, slope = glm::distance(eaves, ridge);
         // Laid out flat, with z up the slope; the gap near the ridge is a skylight.
         Prop half;
-        half.Add(Slab({-length / 2, 0, 0}, {length / 2, 2, slope * 0.62f}, Rgb(0x74788f)), Coat::Backdrop);
-        half.Add(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, Rgb(0x74788f)),
+        half.Add(Slab({-length / 2, 0, 0}, {length / 2, 2, slope * 0.62f}, kSheeting), Coat::Backdrop);
+        half.Add(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, kSheeting),
                  Coat::Backdrop);
         half.Add(Row(Strut({-length / 2, -1, 0}, {length / 2, -1, 0}, 2).Paint(kFrame), 9, {0, 0, slope / 8}),
                  Coat::Backdrop);
@@ -238,7 +239,12 @@ void AddOutside(Prop& set) {
 Location Factory() {
     Location factory{.atmosphere = EveningAir(), .sunAngles = kSunAngles};
     factory.atmosphere.shadowBox = {{-140, 0, kBack}, {140, kEaves, kFront}};
-    Prop& set = factory.set;
+    // The lamps are on.
+ factory.atmosphere.skyLight = {0.78f, 0.75f, 0.9f};
+ factory.atmosphere.groundLight = {0.9f, 0.72f, 0.64f};
+ factory.atmosphere.fill = {0.2f, 0.22f, 0.16f};
+ factory.atmosphere.sun = {0.8f, 0.48f, 0.04f};
+ Prop& set = factory.set;
     AddStock(set);
     AddLamps(set);
     set.Put(Gantry(), {0, 134, 250});

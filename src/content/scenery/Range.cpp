@@ -121,7 +121,7 @@ Prop Pavilion() {
 Prop Butt() {
     constexpr float kHalf = 72;
     Prop butt;
-    const Shape sleeper = Slab({-kHalf, 0, -2}, {kHalf, 4.7f, 0}, Rgb(0xd9bd8c));
+    const Shape sleeper = Slab({-kHalf, 0, -0.6f}, {kHalf, 5, 0}, Rgb(0xd9bd8c));
     butt.Add(Row(sleeper, 6, {0, 5, 0}).Mottle(0.05f));
     butt.Add(Row(Pillar({-kHalf, 0, -2}, {3, kButtHeight + 2, 3}, Rgb(0xbb9763)), 7, {kHalf / 3, 0, 0}));
     return butt.Solid(Slab({-kHalf, 0, 0}, {kHalf, kButtHeight, 90}, kGrass.dark), Surface::Soft);
