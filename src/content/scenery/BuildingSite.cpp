@@ -44,8 +44,11 @@ Shape Puddle(Vec3 center, Vec2 radii, int seed) {
 
 // Boards and spilt gravel.
 Shape Litter() {
-    const Shape board = Patch({-1.3f, -9}, {1.3f, 9}, 4).Paint(Rgb(0xf0c583)).Add(Patch({-1.7f, -9.4f}, {1.4f, 9}, 3).Paint(kDarkTimber));
-    Shape litter = Shape().Add(board, {22, 0, 72}, 25).Add(board, {26, 0, 71}, 14).Add(board, {-30, 0, 118}, -60);
+    const Shape board = Patch({-1.3f, -9}, {1.3f, 9}, 4)
+                            .Paint(Rgb(0xf0c583))
+                            .Add(Patch({-1.7f, -9.4f}, {1.4f, 9}, 3).Paint(kDarkTimber));
+    Shape litter =
+        Shape().Add(board, {22, 0, 72}, 25).Add(board, {26, 0, 71}, 14).Add(board, {-30, 0, 118}, -60);
     for (const Vec3 spot : {Vec3(-34, 0, 160), {30, 0, 205}, {-58, 0, 270}, {45, 0, 310}}) {
         const auto gravel = [=](Vec3 p) { return glm::distance(p, spot) < 1 ? Rgb(0xb5aea3) : EarthAt(p); };
         litter.Add(Blot(spot, Vec2(0.1f, 0.16f) * spot.z, 2, static_cast<int>(spot.z)).Paint(gravel));
@@ -58,7 +61,7 @@ Prop Earth() {
     Prop earth;
     earth.Add(Puddle({-17, 0, 66}, {7, 8}, 1).Add(Puddle({34, 0, 125}, {12, 15}, 2)), Coat::Marking);
     const Flooring boardwalk{{-52, -22}, {52, 27.6f}, {3.25f, 30}, 0.2f, 0.37f, 0.08f, 4};
- earth.Add(Lay(boardwalk, [](Vec3) { return Rgb(0xbf9159); }), Coat::Marking);
+    earth.Add(Lay(boardwalk, [](Vec3) { return Rgb(0xbf9159); }), Coat::Marking);
     earth.Add(LaidFlat(HazardStripes({-52, 0}, {52, 1.8f}, 0), {0, 0, 27.6f}, 4), Coat::Marking);
     earth.Add(TyreTracks({{-3, 0, 28}, {4, 0, 75}, {-2, 0, 135}, {-24, 0, 230}, {-10, 0, 390}}, 1),
               Coat::Marking);
@@ -91,9 +94,9 @@ Prop Scaffold(int bays, int lifts) {
 Prop UnfinishedBlock() {
     constexpr float kBay = 28;
     // Targets are seen against these, so they are plain.
- constexpr int kRenderedStoreys = 2;
- constexpr Color kRender = Rgb(0xb4bfc6);
- constexpr std::array kBaysPerStorey{6, 6, 6, 4, 3};
+    constexpr int kRenderedStoreys = 2;
+    constexpr Color kRender = Rgb(0xb4bfc6);
+    constexpr std::array kBaysPerStorey{6, 6, 6, 4, 3};
     Prop block;
     for (int storey = 0; storey < std::ssize(kBaysPerStorey); ++storey) {
         const int bays = kBaysPerStorey[storey];
@@ -106,8 +109,10 @@ Prop UnfinishedBlock() {
             block.Solid(Slab({0, y, 22}, {width, y + kStorey, 56}, Rgb(0x9aa3ad)), Surface::Masonry);
         for (int bay = 0; bay < bays; ++bay) {
             if (storey >= kRenderedStoreys && (bay + storey) % 3 == 1) continue;
-            Shape wall = Panel({2, 0}, {kBay - 2, kStorey - 3}, 1, storey < kRenderedStoreys ? kRender : kBrick).Mottle(0.04f, bay + storey);
- if (storey > 0) wall.Add(Row(Panel({8, 9}, {13.5f, 21}, 0.4f, Rgb(0x7f9fba)), 2, {6.5f, 0, 0}));
+            Shape wall =
+                Panel({2, 0}, {kBay - 2, kStorey - 3}, 1, storey < kRenderedStoreys ? kRender : kBrick)
+                    .Mottle(0.04f, bay + storey);
+            if (storey > 0) wall.Add(Row(Panel({8, 9}, {13.5f, 21}, 0.4f, Rgb(0x7f9fba)), 2, {6.5f, 0, 0}));
             block.Add(wall.Move({bay * kBay, y, 0}));
         }
     }
@@ -225,8 +230,8 @@ void AddLeftSide(Prop& set) {
     set.Put(LoadedPallet(kBrick), at(70, 14), 20).Put(LoadedPallet(kChalk), at(88, 22), -10);
     set.Put(PipeStack(5.5f, 30, kConcrete), at(140, 26), -20);
     set.Put(DrumPile(kBluePaint, kRedPaint), at(185, 12));
-    set.Put(Container(kRedPaint), at(245, 24), -68).Put(Container(kTealPaint), at(248, 26) + kUp * 26.f, -60);
-    set.Put(Container(kOrangePaint), at(325, 22), -70).Put(Container(kBluePaint), at(200, 70), -80);
+    set.Put(Container(kRedPaint), at(245, 29), -68).Put(Container(kTealPaint), at(248, 32) + kUp * 26.f, -60);
+    set.Put(Container(kOrangePaint), at(325, 29), -70).Put(Container(kBluePaint), at(200, 70), -80);
     set.Put(SandHeap(Rgb(0xf0d38a)), {-88, 0, 396}).Put(CableReel(), {-118, 0, 380}, 30);
     set.Put(SiteCabin(), at(10, 50), -80).Put(Scaffold(3, 3), at(75, 62), -85);
 }
@@ -246,7 +251,8 @@ void AddBounds(Prop& set) {
     for (const float side : kSides) {
         for (const float z : {45.f, 90.f, 128.f, 155.f, 200.f, 270.f, 345.f})
             set.Put(cone, BesideLane(side, z, 4));
-        set.Put(barrier, {side * 48 - 14, 0, 380}, side * 8).Put(barrier, BesideLane(side, 28, 18), side * 50);
+        set.Put(barrier, {side * 48 - 14, 0, 380}, side * 8)
+            .Put(barrier, BesideLane(side, 28, 18), side * 50);
         set.Put(Hoarding(600), {side * 215, 0, 190}, side * 90);
         for (const Vec2 spot : {Vec2(150, 520), {205, 515}, {250, 400}, {250, 250}})
             set.Put(tree, {side * spot.x, 0, spot.y}, spot.y, 1.1f);

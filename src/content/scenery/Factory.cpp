@@ -104,8 +104,7 @@ Prop Roof() {
         // Laid out flat, with z up the slope; the gap near the ridge is a skylight.
         Prop half;
         half.Add(Slab({-length / 2, 0, 0}, {length / 2, 2, slope * 0.62f}, kSheeting), Coat::Backdrop);
-        half.Add(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, kSheeting),
-                 Coat::Backdrop);
+        half.Add(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, kSheeting), Coat::Backdrop);
         half.Add(Row(Strut({-length / 2, -1, 0}, {length / 2, -1, 0}, 2).Paint(kFrame), 9, {0, 0, slope / 8}),
                  Coat::Backdrop);
         half.Block({{-length / 2, 0, 0}, {length / 2, 12, slope}}, Surface::Metal);
@@ -203,10 +202,11 @@ void AddStock(Prop& set) {
 }
 
 void AddLamps(Prop& set) {
- constexpr float kScale = 0.8f;
+    constexpr float kScale = 0.8f;
     for (int bay = 3; bay < kBays - 1; ++bay) {
         const float z = kBack + bay * kBay, y = LaneHeight(z) + 10;
-        for (const float side : kSides) set.Put(PendantLamp((kEaves - 4 - y) / kScale, kMachine), {side * 30, y, z}, 0, kScale);
+        for (const float side : kSides)
+            set.Put(PendantLamp((kEaves - 4 - y) / kScale, kMachine), {side * 30, y, z}, 0, kScale);
     }
 }
 
@@ -229,7 +229,8 @@ void AddOutside(Prop& set) {
     const Shape chimney = Shape::Taper(13, 8, 240, 6).Paint(far);
     for (float bearing = -102; bearing < 120; bearing += 21) {
         set.Add(Shape().Add(sheds, AtBearing(bearing - 6, 900), bearing), Coat::Glow);
-        set.Add(Shape().Add(chimney, AtBearing(bearing + 7, 950), 0, 1 + 0.2f * Scatter(Vec3(bearing))), Coat::Glow);
+        set.Add(Shape().Add(chimney, AtBearing(bearing + 7, 950), 0, 1 + 0.2f * Scatter(Vec3(bearing))),
+                Coat::Glow);
     }
     set.Put(SettingSun(-5, 10)).Add(Clouds(kEveningClouds, 2.2f, 5), Coat::Glow);
 }
@@ -240,11 +241,11 @@ Location Factory() {
     Location factory{.atmosphere = EveningAir(), .sunAngles = kSunAngles};
     factory.atmosphere.shadowBox = {{-140, 0, kBack}, {140, kEaves, kFront}};
     // The lamps are on.
- factory.atmosphere.skyLight = {0.78f, 0.75f, 0.9f};
- factory.atmosphere.groundLight = {0.9f, 0.72f, 0.64f};
- factory.atmosphere.fill = {0.2f, 0.22f, 0.16f};
- factory.atmosphere.sun = {0.8f, 0.48f, 0.04f};
- Prop& set = factory.set;
+    factory.atmosphere.skyLight = {0.78f, 0.75f, 0.9f};
+    factory.atmosphere.groundLight = {0.9f, 0.72f, 0.64f};
+    factory.atmosphere.fill = {0.2f, 0.22f, 0.16f};
+    factory.atmosphere.sun = {0.8f, 0.48f, 0.04f};
+    Prop& set = factory.set;
     AddStock(set);
     AddLamps(set);
     set.Put(Gantry(), {0, 134, 250});

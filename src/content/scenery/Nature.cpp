@@ -130,16 +130,18 @@ Shape Hill(Vec3 radii, Tones tones, int seed) {
 }
 
 Shape MountainRing(float distance, float height, int seed) {
- constexpr int kPeaks = 20;
- const auto tone = [](Vec3 p) { return p.y > 0.72f ? kWhite : Rgb(0x4a6fae); };
+    constexpr int kPeaks = 20;
+    const auto tone = [](Vec3 p) { return p.y > 0.72f ? kWhite : Rgb(0x4a6fae); };
     RandomStream random(seed);
     Shape ring;
     for (int i = 0; i < kPeaks; ++i) {
         const float top = height * random.Float(0.65f, 1.1f);
-        
-        const Shape peak = Shape::Lathe({{1, -0.1f}, {0.62f, 0.33f}, {0.36f, 0.62f}, {0.2f, 0.78f}, {0, 1}}, 8).Jitter(0.06f, seed + i)
-                               .PaintFaces(tone)
-                               .Scale({distance * 0.27f, top, distance * 0.18f});
+
+        const Shape peak =
+            Shape::Lathe({{1, -0.1f}, {0.62f, 0.33f}, {0.36f, 0.62f}, {0.2f, 0.78f}, {0, 1}}, 8)
+                .Jitter(0.06f, seed + i)
+                .PaintFaces(tone)
+                .Scale({distance * 0.27f, top, distance * 0.18f});
         const float bearing = (i + random.Float(0.2f, 0.6f)) * 360 / kPeaks;
         ring.Add(peak, AtBearing(bearing, distance * random.Float(0.95f, 1.1f)), bearing);
     }

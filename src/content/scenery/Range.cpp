@@ -176,11 +176,13 @@ void AddWoods(Prop& set) {
         set.Put(trees[planted++ % trees.size()], spot, yaw, scale * random.Float(0.9f, 1.15f));
     };
     for (const float side : kSides) {
-        for (const float z : {90.f, 175.f, 250.f, 345.f})
-            plant(BesideLane(side, z + 12 * side, 52), 1.2f);
-        for (const float z : {-60.f, 30.f, 110.f, 190.f, 260.f, 330.f, 410.f}) plant(BesideLane(side, z, 115), 1.4f);
+        for (const float z : {90.f, 175.f, 250.f, 345.f}) plant(BesideLane(side, z + 12 * side, 52), 1.2f);
+        for (const float z : {-60.f, 30.f, 110.f, 190.f, 260.f, 330.f, 410.f})
+            plant(BesideLane(side, z, 115), 1.4f);
     }
-    for (float x = -215; x < 220; x += 43) { if (std::abs(x) > 80) plant({x, 0, random.Float(478, 520)}, 0.85f + std::abs(x) / 330); }
+    for (float x = -215; x < 220; x += 43) {
+        if (std::abs(x) > 80) plant({x, 0, random.Float(478, 520)}, 0.85f + std::abs(x) / 330);
+    }
 }
 
 void AddCountryside(Prop& set) {

@@ -87,7 +87,8 @@ Prop Rib() {
     rib.Add(arch.Paint(kRib), Coat::Backdrop);
     for (const float side : kSides) {
         rib.Solid(Pillar({side * (kHalfWidth - 3), 0, 0}, {8, kEaves + 2, 7}, kRib), Surface::Soft);
-        rib.Add(Strut({side * (kHalfWidth - 3), kEaves - 28, 0}, OnVault(side * 0.72f, 0, 3), 4).Paint(kRib), Coat::Backdrop);
+        rib.Add(Strut({side * (kHalfWidth - 3), kEaves - 28, 0}, OnVault(side * 0.72f, 0, 3), 4).Paint(kRib),
+                Coat::Backdrop);
     }
     return rib;
 }

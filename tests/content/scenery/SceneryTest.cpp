@@ -1,6 +1,5 @@
-#include "content/scenery/Scenery.h"
-
 #include "content/scenery/Locations.h"
+#include "content/scenery/Scenery.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"

@@ -4,7 +4,7 @@ namespace game {
 
 const MaterialPtr& PostEffectBase::_Material() {
     if (!_material) _material = GenerateMaterial(shader);
- return _material;
+    return _material;
 }
 
 MaterialPtr PostEffectBase::GenerateMaterial(const std::string& shaderName) {

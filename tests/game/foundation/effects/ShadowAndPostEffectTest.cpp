@@ -17,7 +17,8 @@ protected:
     FloorPictureTest() {
         sun.SetAngles({45, 90, 0});
         sun.Add<Light>();
-        floor.Add<MeshRenderer>(Shape::Grid({200, 200}, {1, 1}).Paint(Rgb(0x808080)).Finish()).castsShadow = false;
+        floor.Add<MeshRenderer>(Shape::Grid({200, 200}, {1, 1}).Paint(Rgb(0x808080)).Finish()).castsShadow =
+            false;
         eye.SetPosition({0, 100, 0});
         eye.SetAngles({90, 0, 0});
         eye.Add<Camera>().orthographicSize = 2 * kHalf;
@@ -86,7 +87,9 @@ TEST_F(FloorPictureTest, EachPlayerCastsAShadowThatFadesFromItsOwnFeet) {
     for (const float z : {-50.f, 50.f}) {
         SceneObject& figure = SceneObject::Create("Figure");
         figure.SetPosition({0, 0, z});
-        figure.AddChild("Shadow").Add<MeshRenderer>(Shape::Block({6, 30, 6}).Finish(), flattened).castsShadow = false;
+        figure.AddChild("Shadow")
+            .Add<MeshRenderer>(Shape::Block({6, 30, 6}).Finish(), flattened)
+            .castsShadow = false;
         figure.Add<Player>().mLight = sun.Get<Light>();
     }
     for (const int z : {-50, 50}) {
@@ -103,7 +106,8 @@ TEST_F(FloorPictureTest, EachPlayerCastsAShadowThatFadesFromItsOwnFeet) {
 
 TEST_F(FloorPictureTest, ColorAdjustEffectChangesThePicture) {
     SceneObject& card = SceneObject::Create("Card");
-    card.Add<MeshRenderer>(Shape::Grid({20, 20}, {1, 1}).Move({0, 1, 30}).Paint(Rgb(0xc86428)).Finish(), Material::Unlit());
+    card.Add<MeshRenderer>(Shape::Grid({20, 20}, {1, 1}).Move({0, 1, 30}).Paint(Rgb(0xc86428)).Finish(),
+                           Material::Unlit());
     auto& effect = eye.Add<ColorAdjustEffect>();
     const auto expectCard = [&](Vec3 expected) { EXPECT_LT(glm::distance(ColorAt(0, 30), expected), 3); };
     const Vec3 unchanged(200, 100, 40);
