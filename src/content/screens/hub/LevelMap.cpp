@@ -38,8 +38,11 @@ protected:
     void Paint(const Brush& brush) const override {
         const int page = ParseInt(Object().Name()).value_or(0);
         const SpritePtr land = Sprite::Load(fmt::format("Ui/Map/{}", kLands[page % kLands.size()]));
-        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, brush.atlas->Of(land, brush.pixelsPerUnit, true),
-                   kWhite);
+        const Atlas::Region& region = brush.atlas->Of(land, brush.pixelsPerUnit, true);
+        // The outermost pixels may be partly clear, which would show as a line between two pages.
+        const Vec2 rim = 2.f / kPageSize;
+        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, region.texture,
+                   {region.uv.At(rim), region.uv.At(1.f - rim)}, kWhite);
     }
 };
 
