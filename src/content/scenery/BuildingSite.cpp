@@ -241,7 +241,7 @@ void AddRightSide(Prop& set) {
     set.Put(DrumPile(kOrangePaint, kTealPaint), at(66, 14), 30).Put(CableReel(), at(110, 18), 50);
     set.Put(LoadedPallet(kBrick), at(170, 13), 10).Put(SandHeap(kConcrete), at(150, 50));
     set.Put(PipeStack(3.5f, 44, kOrangePaint), at(215, 20), 25);
-    set.Put(SiteCabin(), at(290, 28), 50).Put(SiteCabin(), at(290, 28) + kUp * 27.5f, 50);
+    set.Put(SiteCabin(), at(290, 32), 50).Put(SiteCabin(), at(290, 32) + kUp * 27.5f, 50);
     set.Put(Excavator(), {92, 0, 392}, -8).Put(Container(kTealPaint), at(20, 55), 80);
     set.Put(Container(kRedPaint), at(220, 80), 70);
 }

@@ -31,7 +31,10 @@ Prop Lawn() {
         lawn.Add(Patch({-half, z}, {half, z + 0.7f + z / 110}, 2).Paint(Rgb(0xe9f5d2)), Coat::Marking);
     }
     const Tones blades{Rgb(0x62b53c), Rgb(0xb9ea62)};
-    lawn.Add(Strewn({Tuft(blades, 1), Tuft(blades, 2), Tuft(blades, 3)}, 230, 32, 210, 1), Coat::Marking);
+    const std::vector tufts{Tuft(blades, 1), Tuft(blades, 2), Tuft(blades, 3)};
+    lawn.Add(Strewn(tufts, 230, 32, 210, 1), Coat::Marking);
+    // These are for the camera that rides the arrow.
+    lawn.Add(Strewn(tufts, 320, 120, 380, 4), Coat::Marking);
     return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
                     Coat::Marking);
 }
