@@ -1,0 +1,15 @@
+#include "game/targets/ShotWatch.h"
+
+#include "game/foundation/flow/GameManager.h"
+
+namespace game {
+
+bool IsShotRunning() {
+    return Game().IsCameraChange;
+}
+
+bool IsLevel(std::initializer_list<int> levels) {
+    return std::ranges::find(levels, Game().NowLevel) != levels.end();
+}
+
+}  // namespace game
