@@ -42,6 +42,8 @@ public:
     void BeginShot();
     // 0 is a miss and -1 the airdrop crate.
     void AddScore(int score);
+    // The form of the PvP modes, which credits the side that shot (UIStatusViewPvp.cpp).
+    void AddScore(int score, ArrowType arrowType);
     static void TaskStatistics(int score, ArrowType arrowType);
     // Uses the icon of the running shot, once.
     void ReduceArrowNum();
@@ -130,6 +132,8 @@ private:
     void NoteReport();
     Routine WaitForReport();
     void LayOutMedalBar();
+    static void Announce(int points);
+    static Routine waitToAnnounce(int points);
     Routine SlowAddScore();
     void PassMedal(int index, float threshold, bool& canRotate, Image& icon);
     void setLightImageShow(int index);
@@ -173,11 +177,12 @@ private:
     Tween t1, t2;
     // A close-up is showing.
     bool IsChange = false;
-    Vec3 CancelPos;
-    Vec3 windPosVec;
     float stopTime = 0;
     std::vector<Tween> windTweens;
     bool CanShowWind = true;
+
+    // The last PvP shot was the NPC's.
+    bool isplayer = false;
 
     // Which of the tutorial's three shots have scored, and the score at the last of them.
     std::array<bool, 3> FirstEnterArrow{};
