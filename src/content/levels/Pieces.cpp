@@ -138,13 +138,16 @@ SceneObject& PlacePiece(SceneObject& level, const Entry& entry) {
     const std::string name = entry.Text("piece");
     if (entry.Has("motion")) {
         const Entry motion = entry.Child("motion");
-        return BuildPiece(Named(State().motions, motion.Text("type"), "motion")(level, entry, motion), name, entry);
+        return BuildPiece(Named(State().motions, motion.Text("type"), "motion")(level, entry, motion), name,
+                          entry);
     }
     const Vec3 at = entry.Vector("at");
     SceneObject& root = BuildPiece(level, name, entry);
     root.SetLocalPosition(at);
     const std::string support = entry.Text("support", PieceNamed(name).support);
-    if (support != "none") Named(State().supports, support, "support")(level, at - kUp * FootDepthOf(entry), 2 * FootDepthOf(entry));
+    if (support != "none")
+        Named(State().supports, support, "support")(level, at - kUp * FootDepthOf(entry),
+                                                    2 * FootDepthOf(entry));
     return root;
 }
 

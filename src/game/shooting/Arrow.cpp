@@ -32,8 +32,10 @@ void Arrow::OnFirstFrame() {
 void Arrow::Dress() {
     const GameManager& game = Game();
     const bool isPlayers = game.GamePattern == GamePattern::Common || ArrowType == ArrowType::Player;
-    const ArrowData& row = isPlayers ? RequireRow(game.arrowDatas, &ArrowData::ArrowID, Record().ArrrowId) : game.arrowDatas.at(game.RobotArrowRandomIndex);
-    SceneObject& model = Instantiate(GameDefines::PREFAB_DIRECTORY_ARROW + row.ArrowName, Object().Child("LocalArrow/Item"));
+    const ArrowData& row = isPlayers ? RequireRow(game.arrowDatas, &ArrowData::ArrowID, Record().ArrrowId)
+                                     : game.arrowDatas.at(game.RobotArrowRandomIndex);
+    SceneObject& model =
+        Instantiate(GameDefines::PREFAB_DIRECTORY_ARROW + row.ArrowName, Object().Child("LocalArrow/Item"));
     model.SetLocalPose({0, 0, -0.0219f});
     model.SetActive(true);
 }
@@ -71,7 +73,9 @@ void Arrow::StreightShot(Vec3 FireDir) {
 Tween Arrow::FlyTo(Vec3 point) {
     GameManager& game = Game();
     game.DistanceIndex = std::min(glm::distance(Object().LocalPosition(), point) / kFullFlightDistance, 1.f);
-    return Animate().LocalPosition(point, game.DistanceIndex * kFullFlightShare * game.CameraSpeed).SetEase(Ease::Linear);
+    return Animate()
+        .LocalPosition(point, game.DistanceIndex * kFullFlightShare * game.CameraSpeed)
+        .SetEase(Ease::Linear);
 }
 
 void Arrow::Burn() {
@@ -143,7 +147,9 @@ void Arrow::Quiver(Vec3 rest, std::size_t step) {
         shaft.LocalRotation(rest, 0.02f);
         return;
     }
-    shaft.LocalRotation(rest + Vec3(kQuiverAngles[step], 0, 0), 0.04f).OnComplete([=, this] { Quiver(rest, step + 1); });
+    shaft.LocalRotation(rest + Vec3(kQuiverAngles[step], 0, 0), 0.04f).OnComplete([=, this] {
+        Quiver(rest, step + 1);
+    });
 }
 
 void Arrow::PlayParticle(std::string_view psName) {
@@ -160,11 +166,13 @@ void Arrow::SetParent() const {
     const Ref<SceneObject> followPoint = Object().Find("FollowObj");
     if (!followPoint || ArrowType == ArrowType::Npc) return;
     const Ref<Camera> camera = Hud()->nowCamera;
-    if (const Ref<CameraFollow> follow = camera ? camera->Object().Get<CameraFollow>() : nullptr) follow->StopAllActive();
+    if (const Ref<CameraFollow> follow = camera ? camera->Object().Get<CameraFollow>() : nullptr)
+        follow->StopAllActive();
 
     const Ref<SceneObject> pool = ArrowController::Instance()->ArrowPool;
     followPoint->SetParent(pool);
-    if (camera && !camera->Object().NameContains("FirstPerson") && camera->Object().Name() != "Camera2") camera->Object().SetParent(pool);
+    if (camera && !camera->Object().NameContains("FirstPerson") && camera->Object().Name() != "Camera2")
+        camera->Object().SetParent(pool);
 }
 
 Routine Arrow::waitToCloseObj() {

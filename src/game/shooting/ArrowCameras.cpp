@@ -35,9 +35,11 @@ void CameraFollow::Chase() {
     const float seconds = Span(kPathShare);
     const auto arrive = [this] {
         asd = false;
-        if (Game().NowTargetName == Tag::Tu && !Game().IsTurnBased()) Object().SetParent(ArrowController::Instance()->ArrowPool);
+        if (Game().NowTargetName == Tag::Tu && !Game().IsTurnBased())
+            Object().SetParent(ArrowController::Instance()->ArrowPool);
     };
-    tPool = {Animate().LocalX(-0.1f, seconds).SetEase(Ease::Linear), Animate().LocalZ(-1, seconds).SetEase(Ease::InQuad),
+    tPool = {Animate().LocalX(-0.1f, seconds).SetEase(Ease::Linear),
+             Animate().LocalZ(-1, seconds).SetEase(Ease::InQuad),
              Animate().LocalY(0.1f, seconds).SetEase(Ease::Linear).OnComplete(arrive)};
 }
 
@@ -48,10 +50,12 @@ void CameraFollow::SwingRound() {
     Object().SetLocalPosition({-0.5f, 0.3f, -0.5f});
     const float seconds = Span(kPathShare);
     const auto pushIn = [this] {
-        tt = Animate().LocalZ(-2, Span(0.22f)).OnComplete([this] { Start("waitToChangeObjPos", waitToChangeObjPos()); });
+        tt = Animate().LocalZ(-2, Span(0.22f)).OnComplete([this] {
+            Start("waitToChangeObjPos", waitToChangeObjPos());
+        });
     };
-    tPool = {Animate().LocalRotation({}, seconds), Animate().LocalX(-0.01f, seconds), Animate().LocalY(0.01f, seconds),
-             Animate().LocalZ(-2.5f, Span(0.54f)).OnComplete(pushIn)};
+    tPool = {Animate().LocalRotation({}, seconds), Animate().LocalX(-0.01f, seconds),
+             Animate().LocalY(0.01f, seconds), Animate().LocalZ(-2.5f, Span(0.54f)).OnComplete(pushIn)};
     for (const Tween& tween : tPool) tween.SetEase(Ease::Linear);
 }
 
@@ -80,7 +84,8 @@ void CameraFollow::KillPath() const {
 
 Routine CameraFollow::waitToChangeObjPos() {
     co_await Seconds(0.3f);
-    if (obj && FirstTime(haveGo)) tt1 = Animate().LocalPosition(obj->LocalPosition(), Span(0.5f)).SetEase(Ease::Linear);
+    if (obj && FirstTime(haveGo))
+        tt1 = Animate().LocalPosition(obj->LocalPosition(), Span(0.5f)).SetEase(Ease::Linear);
 }
 
 Routine CameraFollow::waitToRecover(Vec3 position) {
@@ -105,7 +110,9 @@ void ArrowFollow::OnFirstFrame() {
         num = Random::Int(0, 2);
     }
     const float side = num == 1 ? 0.05f : -0.05f;
-    Animate().LocalX(side, 0.4f).SetEase(Ease::Linear).OnComplete([this, side] { Animate().LocalX(-side, 0.6f).SetEase(Ease::Linear); });
+    Animate().LocalX(side, 0.4f).SetEase(Ease::Linear).OnComplete([this, side] {
+        Animate().LocalX(-side, 0.6f).SetEase(Ease::Linear);
+    });
 }
 
 void ArrowFollow::OnPhysicsStep() {

@@ -31,7 +31,8 @@ std::string ParentName(const SceneObject& object) {
 void Arrow::OnTriggerContact(Collider& collider) {
     const SceneObject& other = collider.Object();
     const float pitch = Object().LocalAngles().x;
-    if (ArrowController::Instance()->m_MoveCurveType == MoveCurveType::curve && pitch > 85 && pitch < 88) Object().LookAt(other.Position());
+    if (ArrowController::Instance()->m_MoveCurveType == MoveCurveType::curve && pitch > 85 && pitch < 88)
+        Object().LookAt(other.Position());
     if (ArrowEffects) ArrowEffects->Stop();
     // Outside common levels an arrow has one trigger contact; a doomed collider gets no second.
     if (Game().GamePattern != GamePattern::Common) Object().Require<BoxCollider>().Destroy();
@@ -44,7 +45,11 @@ void Arrow::OnTriggerContact(Collider& collider) {
     isopen = static_cast<bool>(nameData);
     if (!nameData) return HitUnnamed(other);
 
-    Data data{.name = nameData->NAME, .arrow = Object(), .ArrowType = ArrowType, .count = Hud()->ArrowCount(), .score = Game().ThisNowScore};
+    Data data{.name = nameData->NAME,
+              .arrow = Object(),
+              .ArrowType = ArrowType,
+              .count = Hud()->ArrowCount(),
+              .score = Game().ThisNowScore};
     Body().constraints = {.rotation = {false, false, true}};
     if (CanAddPoint) HitNamed(other, data);
     if (CanDotwice) LevelManangr::_instance().OpenEvent(data);
@@ -59,7 +64,8 @@ void Arrow::HitCrate() {
 }
 
 void Arrow::HitUnnamed(const SceneObject& other) {
-    Faults::Report(fmt::format("collider异常 ={}  {}{}", other.Name(), other.Tag(), ParentName(other)), &other);
+    Faults::Report(fmt::format("collider异常 ={}  {}{}", other.Name(), other.Tag(), ParentName(other)),
+                   &other);
     if (CanAddPoint) LandAsMiss();
 }
 

@@ -69,7 +69,8 @@ void ArrowController::SaveRestPoses() {
 
 void ArrowController::ShowEquipment() const {
     Object().Child(RequireRow(Game().bows, &Bow::WeaponID, Record().BowId).BowName).SetActive(true);
-    arrowAni->Child("Item/" + RequireRow(Game().arrowDatas, &ArrowData::ArrowID, Record().ArrrowId).ArrowName).SetActive(true);
+    arrowAni->Child("Item/" + RequireRow(Game().arrowDatas, &ArrowData::ArrowID, Record().ArrrowId).ArrowName)
+        .SetActive(true);
 }
 
 void ArrowController::LoadData() {
@@ -83,7 +84,8 @@ void ArrowController::LoadData() {
 void ArrowController::CreateNewArrow() {
     NewArrow = Instantiate(Arrow, Object());
     NewArrow->SetLocalAngles(arrowAni->LocalAngles());
-    NewArrow->Require<game::Arrow>().SetGetArrow(Game().GamePattern == GamePattern::Common ? ArrowType::One : ArrowType::Player);
+    NewArrow->Require<game::Arrow>().SetGetArrow(
+        Game().GamePattern == GamePattern::Common ? ArrowType::One : ArrowType::Player);
     NewArrow->SetActive(false);
 }
 

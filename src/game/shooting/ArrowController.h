@@ -138,7 +138,8 @@ private:
     RayHit hit;
 
     // Rest poses: of the aim camera, the body, the string and the nocked arrow; and that arrow fully drawn.
-    Vec3 InitCaPos, InitCaRotation, InitRwPos, InitRwRotation, initTartRot1, initTartRot2, startpos, rotate, exitpos;
+    Vec3 InitCaPos, InitCaRotation, InitRwPos, InitRwRotation, initTartRot1, initTartRot2, startpos, rotate,
+        exitpos;
 
     // How long the finger has been held.
     float waitTime = 0;

@@ -46,11 +46,13 @@ void ArrowController::OnFrame() {
 bool ArrowController::IsInputBlocked() {
     const GameManager& game = Game();
     const Ref<SceneObject> selected = Pointer::Selected();
-    return game.isPause || game.IsCameraChange || game.IsShoting || (selected && selected->Name() != "CancelButton") || !Hud();
+    return game.isPause || game.IsCameraChange || game.IsShoting ||
+           (selected && selected->Name() != "CancelButton") || !Hud();
 }
 
 void ArrowController::TouchDown() {
-    if (const Ref<UITutorialView> tutorial = GetUI<UITutorialView>(); tutorial && tutorial->NeedToPause) return;
+    if (const Ref<UITutorialView> tutorial = GetUI<UITutorialView>(); tutorial && tutorial->NeedToPause)
+        return;
     Hud()->ImmidiateCameraMove();
     if (Game().IsTurnBased() && !RaceCanShot) return;
     CharacterControl::Instance()->LaGongDengDai();
@@ -87,7 +89,8 @@ void ArrowController::TimeDraw() {
         Hud()->ShowFlashImage(*LastPosObj);
         RedDotMananger::_instance->SetDotRed();
     }
-    if (waitTime >= game.CameraSpeed * kCancelOffered && FirstTime(isCancelButton)) Hud()->SetCancelButton(true);
+    if (waitTime >= game.CameraSpeed * kCancelOffered && FirstTime(isCancelButton))
+        Hud()->SetCancelButton(true);
     CanToBig = CanToBig && waitTime <= game.CameraSpeed * kZoomEnds;
     if (CanToBig) ChangeCameraDistance(waitTime * 1.8f);
 }
@@ -115,7 +118,8 @@ void ArrowController::Shoot() {
 
     ray = {TargetPoint->Position(), TargetPoint->Forward() + WindDeflection()};
     windPower = WindDivisor();
-    hit = Physics::Raycast(ray).value_or(RayHit{.point = ray.origin + Normalized(ray.direction) * kOpenSkyDistance});
+    hit = Physics::Raycast(ray).value_or(
+        RayHit{.point = ray.origin + Normalized(ray.direction) * kOpenSkyDistance});
     if (game.GamePattern != GamePattern::First) StartGameRandomWinDirection();
     m_MoveCurveType = MoveCurveType::Tween;
 

@@ -27,7 +27,8 @@ float ArrowController::ChangeFrameAddtime() {
     TotalWidth = Width * WidthBi;
     const float distance = glm::distance(StartPos, LastPos);
     TotalDistance = distance > 0 ? distance : 1;
-    return FrameAddTime = TotalWidth < TotalDistance ? kFastestGlide : TotalDistance / kFullOffset.x * kFastestGlide;
+    return FrameAddTime =
+               TotalWidth < TotalDistance ? kFastestGlide : TotalDistance / kFullOffset.x * kFastestGlide;
 }
 
 void ArrowController::ChangeVector() {
@@ -60,10 +61,16 @@ void ArrowController::MoveArrow() {
     if (time < kPullBegins - Time::kSlack || !FirstTime(ismove)) return;
     const float slowness = 2 - Game().LaGongSpeed;
     const auto bend = [&](SceneObject& half, Vec3 angles) {
-        return Animate(half).LocalRotation(angles, slowness * 0.65f).SetDelay(slowness * 0.12f).SetEase(Ease::OutQuart);
+        return Animate(half)
+            .LocalRotation(angles, slowness * 0.65f)
+            .SetDelay(slowness * 0.12f)
+            .SetEase(Ease::OutQuart);
     };
-    tweens = {Animate(arrowAni).LocalRotation(arrowAni->LocalAngles() + Vec3(-0.5f, 0, 0), slowness * 0.8f).SetDelay(0.05f),
-              Animate(arrowAni).LocalPosition(exitpos, slowness * 0.8f), bend(*Xian1, targetRot1), bend(*Xian2, targetRot2)};
+    tweens = {Animate(arrowAni)
+                  .LocalRotation(arrowAni->LocalAngles() + Vec3(-0.5f, 0, 0), slowness * 0.8f)
+                  .SetDelay(0.05f),
+              Animate(arrowAni).LocalPosition(exitpos, slowness * 0.8f), bend(*Xian1, targetRot1),
+              bend(*Xian2, targetRot2)};
 }
 
 void ArrowController::ReaetPos() {

@@ -39,10 +39,13 @@ void ArrowController::StartGameRandomWinDirection() {
 
 // Where the table has no usable code there is no wind.
 void ArrowController::DrawTableWind() {
-    constexpr std::array kColumns{&WindPowerData::Arrow1, &WindPowerData::Arrow2, &WindPowerData::Arrow3, &WindPowerData::Arrow4, &WindPowerData::Arrow5};
+    constexpr std::array kColumns{&WindPowerData::Arrow1, &WindPowerData::Arrow2, &WindPowerData::Arrow3,
+                                  &WindPowerData::Arrow4, &WindPowerData::Arrow5};
     const WindPowerData* row = Game().GetLevelData();
     const int arrowsLeft = Hud()->ArrowCount();
-    const auto code = row && arrowsLeft <= std::ssize(kColumns) ? WindCode::Parse(row->*kColumns[arrowsLeft - 1]) : std::nullopt;
+    const auto code = row && arrowsLeft <= std::ssize(kColumns)
+                          ? WindCode::Parse(row->*kColumns[arrowsLeft - 1])
+                          : std::nullopt;
     if (!code) return SetGameWindDirection(0, 0);
     SetWindPower(code->power * 0.5f);
     GetVector3(code->direction);
@@ -60,7 +63,8 @@ void ArrowController::GetVector3(int index) {
 
 void ArrowController::SetVector3(int ShootingDirection) {
     direction = ShootingDirection;
-    windPowerVector3 = {direction == 2 || direction == 3 ? -kPush : kPush, direction == 3 || direction == 4 ? -kPush : kPush, 0};
+    windPowerVector3 = {direction == 2 || direction == 3 ? -kPush : kPush,
+                        direction == 3 || direction == 4 ? -kPush : kPush, 0};
     if (direction == 0) num = 0;
 }
 

@@ -8,7 +8,8 @@ CamearMananger& CamearMananger::GetCamearMananger() {
     return OnDemand(_instance, "CamearMananger");
 }
 
-CamearMananger& CamearMananger::CamearDataSet(SceneObject& camera, SceneObject& target, float h, float dis, float x) {
+CamearMananger& CamearMananger::CamearDataSet(SceneObject& camera, SceneObject& target, float h, float dis,
+                                              float x) {
     m_H = h;
     m_Dis = dis;
     m_X = x;
@@ -16,7 +17,8 @@ CamearMananger& CamearMananger::CamearDataSet(SceneObject& camera, SceneObject& 
     return *this;
 }
 
-CamearMananger& CamearMananger::CamearDataSet(SceneObject& camera, SceneObject& target, Vec3 pos, std::function<void(float)> callback) {
+CamearMananger& CamearMananger::CamearDataSet(SceneObject& camera, SceneObject& target, Vec3 pos,
+                                              std::function<void(float)> callback) {
     EventAction = std::move(callback);
     Take(camera, target, CamearPos = pos);
     return *this;
@@ -89,7 +91,8 @@ void CamearShow::SetStart(SceneObject& transform) const {
 }
 
 std::string_view NameOf(CamAniType type) {
-    constexpr std::array kNames{"DebugCamearAnimation", "Camear2", "Rotate", "LeftMove", "LookRatate", "RearRotate"};
+    constexpr std::array kNames{"DebugCamearAnimation", "Camear2",   "Rotate", "LeftMove",
+                                "LookRatate",           "RearRotate"};
     return kNames.at(static_cast<int>(type) - 1);
 }
 

@@ -18,7 +18,8 @@ public:
     // Above, behind and beside the target.
     CamearMananger& CamearDataSet(SceneObject& camera, SceneObject& target, float h, float dis, float x);
     // `callback` is told 1 when the view opens and when it closes.
-    CamearMananger& CamearDataSet(SceneObject& camera, SceneObject& target, Vec3 pos, std::function<void(float)> callback);
+    CamearMananger& CamearDataSet(SceneObject& camera, SceneObject& target, Vec3 pos,
+                                  std::function<void(float)> callback);
     void SetOpenTime(float time, float closeTime, CamearOpneType camearOpneType);
     void CloseCamear();
     void SetCamearData();

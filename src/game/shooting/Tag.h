@@ -19,7 +19,8 @@ inline constexpr std::string_view Wooden = "Wooden", Doll = "Doll";
 // The arrow is destroyed.
 inline constexpr std::string_view Broken = "Broken";
 // The arrow drops away from fruit (after "Add" it may score again), a balloon or cans.
-inline constexpr std::string_view XiGua = "XiGua", XiGuaAdd = "XiGuaAdd", Balloon = "Balloon", Daiup = "Daiup";
+inline constexpr std::string_view XiGua = "XiGua", XiGuaAdd = "XiGuaAdd", Balloon = "Balloon",
+                                  Daiup = "Daiup";
 // Scenery: the backdrop, metal, and soil or wood.
 inline constexpr std::string_view Far = "Far", Tie = "Tie", Tu = "Tu";
 inline constexpr std::string_view kongtou = "Paradrop";

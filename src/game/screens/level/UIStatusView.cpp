@@ -44,11 +44,15 @@ void UIStatusView::OnFirstFrame() {
 }
 
 void UIStatusView::OnDestroy() {
-    for (const char* key : {GameDefines::SliderEventKey, GameDefines::StopDoubleHit, GameDefines::DoubleHitCopuntShow}) MessageCentre::DesEvcent(key);
+    for (const char* key :
+         {GameDefines::SliderEventKey, GameDefines::StopDoubleHit, GameDefines::DoubleHitCopuntShow})
+        MessageCentre::DesEvcent(key);
 }
 
 void UIStatusView::WireButtons() {
-    const auto wire = [this](Ref<Button> button, void (UIStatusView::*action)() const) { button->onClick.Add(this, [this, action] { (this->*action)(); }); };
+    const auto wire = [this](Ref<Button> button, void (UIStatusView::*action)() const) {
+        button->onClick.Add(this, [this, action] { (this->*action)(); });
+    };
     wire(btn_Pause, &UIStatusView::Pause);
     btn_Pause->onClick.Add(this, [this] { SetWindPowerShowData("0/0"); });
     wire(btn_Back, &UIStatusView::Back);
@@ -70,7 +74,8 @@ void UIStatusView::ShowAudioFaces() const {
 void UIStatusView::Init() {
     GameManager& game = Game();
     // A level may have been left in the middle of a draw or of a miss.
-    game.CanShot = game.IsCameraChange = game.IsShoting = game.CanBanlance = game.HaveToChange = game.isDown = false;
+    game.CanShot = game.IsCameraChange = game.IsShoting = game.CanBanlance = game.HaveToChange = game.isDown =
+        false;
     game.ThisNowScore = game.PvpNowScore = 0;
     std::erase(game.ArrowList, nullptr);
     text_NowScore->SetNumber(0);
@@ -85,12 +90,15 @@ void UIStatusView::SlideTitleIn() {
     for (const auto& bar : {TitleObj, CommonObj}) {
         const Ref<RectLayout> rect = bar->Require<RectLayout>();
         const Vec2 start = rect->AnchoredPosition();
-        TweenValue(start.y, -rect->Height() / 2, kSlideInSeconds, [=](float y) { rect->SetAnchoredPosition({start.x, y}); });
+        TweenValue(start.y, -rect->Height() / 2, kSlideInSeconds, [=](float y) {
+            rect->SetAnchoredPosition({start.x, y});
+        });
     }
 }
 
 void UIStatusView::LayOutByMode() {
-    if (Game().GamePattern == GamePattern::First) UIManager::Instance().ShowUI("TutorialView", *Object().Parent());
+    if (Game().GamePattern == GamePattern::First)
+        UIManager::Instance().ShowUI("TutorialView", *Object().Parent());
     if (Game().GamePattern != GamePattern::Common) return;
     CommonPanel->SetActive(true);
     if (Game().waveType != WaveType::Time) return;
@@ -109,7 +117,8 @@ Routine UIStatusView::RecoverCamera() {
     // A pause that began in this very frame stands.
     if (!game.isPause) Time::SetScale(1);
 
-    const bool isOver = game.CanBanlance || (game.GamePattern == GamePattern::Common && game.ThisNowScore >= GoldScore);
+    const bool isOver =
+        game.CanBanlance || (game.GamePattern == GamePattern::Common && game.ThisNowScore >= GoldScore);
     isOver ? EndLevel() : PrepareNextShot();
     IsWait = false;
 }
@@ -130,7 +139,8 @@ void UIStatusView::LoadBalance() {
 
 void UIStatusView::PrepareNextShot() {
     const GamePattern pattern = Game().GamePattern;
-    if (pattern == GamePattern::Pvp || (pattern == GamePattern::PvpRace && isplayer)) MessageCentre::PlaySenMessage(GameDefines::DoubleHitCopuntShow);
+    if (pattern == GamePattern::Pvp || (pattern == GamePattern::PvpRace && isplayer))
+        MessageCentre::PlaySenMessage(GameDefines::DoubleHitCopuntShow);
     ShowAimCamera();
     if (pattern == GamePattern::First) {
         SetTutorialWind();
@@ -149,7 +159,8 @@ void UIStatusView::RecoverGame() {
     HasOpenAds = true;
     Game().CanBanlance = false;
     AdsPage->SetActive(false);
-    for (const auto& icon : std::span(ArrowList).last(kArrowsOfAContinue)) icon->Require<Image>().sprite = HaveSprite;
+    for (const auto& icon : std::span(ArrowList).last(kArrowsOfAContinue))
+        icon->Require<Image>().sprite = HaveSprite;
     ShowAimCamera();
     ShowCurrentWind();
 }
@@ -163,7 +174,9 @@ Routine UIStatusView::RunClock() {
         ClockSlider->fillAmount = limit > 0 ? left / limit : 0;
         timeText->SetNumber(std::lround(left));
     };
-    TweenValue(limit, 0, limit, show).SetEase(Ease::Linear).OnComplete([this] { Start(waittoGoOnPvpGameOver()); });
+    TweenValue(limit, 0, limit, show).SetEase(Ease::Linear).OnComplete([this] {
+        Start(waittoGoOnPvpGameOver());
+    });
 }
 
 Routine UIStatusView::waittoGoOnPvpGameOver() {

@@ -20,11 +20,14 @@ Camera& ArrowCamera(std::string_view name) {
 
 void UIStatusView::InitCameraMove() {
     CanFastForward = true;
-    t1 = Animate(InitCamera).LocalPosition(CharactorCamera->LocalPosition(), kIntroSeconds).OnComplete([this] {
-        LeaveIntroCamera();
-        if (const Ref<UITutorialView> tutorial = GetUI<UITutorialView>()) tutorial->SetStep(1);
+    t1 =
+        Animate(InitCamera).LocalPosition(CharactorCamera->LocalPosition(), kIntroSeconds).OnComplete([this] {
+            LeaveIntroCamera();
+            if (const Ref<UITutorialView> tutorial = GetUI<UITutorialView>()) tutorial->SetStep(1);
+        });
+    t2 = Animate(InitCamera).LocalRotation(CharactorCamera->LocalAngles(), kIntroSeconds).OnComplete([this] {
+        LetPlayerShoot();
     });
-    t2 = Animate(InitCamera).LocalRotation(CharactorCamera->LocalAngles(), kIntroSeconds).OnComplete([this] { LetPlayerShoot(); });
 }
 
 void UIStatusView::ImmidiateCameraMove() {
@@ -56,7 +59,8 @@ SceneObject& UIStatusView::ChangeCamera() {
 
 Camera& UIStatusView::ChooseCamera() {
     const std::string& tag = Game().NowTargetName;
-    if (Game().HaveTarget || Tag::IsOneOf(tag, {Tag::XiGua, Tag::Broken, Tag::XiGuaAdd, Tag::Daiup, Tag::Tie})) {
+    if (Game().HaveTarget ||
+        Tag::IsOneOf(tag, {Tag::XiGua, Tag::Broken, Tag::XiGuaAdd, Tag::Daiup, Tag::Tie})) {
         return ArrowCamera(fmt::format("FollowCamera{}", Random::Int(1, 4)));
     }
     if (tag == Tag::Tu) return ArrowCamera("FollowCamera1");
@@ -101,7 +105,9 @@ void UIStatusView::HideShotCamera() const {
 
 void UIStatusView::FlankCamear() {
     const ArrowController& bow = *ArrowController::Instance();
-    CamearMananger::GetCamearMananger().CamearDataSet(*bow.GetCamear(), *bow.NewArrow, {114, 59, 310}, SetTimeLocal).SetOpenTime(0.3f, 3, CamearOpneType::DelayToOpen);
+    CamearMananger::GetCamearMananger()
+        .CamearDataSet(*bow.GetCamear(), *bow.NewArrow, {114, 59, 310}, SetTimeLocal)
+        .SetOpenTime(0.3f, 3, CamearOpneType::DelayToOpen);
 }
 
 void UIStatusView::SetCancelButton(bool shown) const {
@@ -121,7 +127,9 @@ void UIStatusView::ShowFlashImage(const SceneObject& obj) {
     FlashPage->Object().SetActive(true);
     Animate(FlashPage).Scale(1, 0.1f).OnComplete([this] {
         Animate(FlashPage).Alpha(0, 0.2f).SetEase(Ease::Linear);
-        Animate(FlashPage).Scale(0, 0.2f).SetEase(Ease::InQuad).OnComplete([this] { FlashPage->Object().SetActive(false); });
+        Animate(FlashPage).Scale(0, 0.2f).SetEase(Ease::InQuad).OnComplete([this] {
+            FlashPage->Object().SetActive(false);
+        });
     });
 }
 

@@ -59,10 +59,12 @@ void UIStatusView::TaskStatistics(int score, ArrowType arrowType) {
 void UIStatusView::ReduceArrowNum() {
     if (!std::exchange(CanReduce, false)) return;
     const bool isCommon = Game().GamePattern == GamePattern::Common && Game().waveType != WaveType::Time;
-    std::vector<Ref<Image>> icons = Game().GamePattern == GamePattern::PvpRace ? ArrowPool : std::vector<Ref<Image>>();
+    std::vector<Ref<Image>> icons =
+        Game().GamePattern == GamePattern::PvpRace ? ArrowPool : std::vector<Ref<Image>>();
     if (isCommon) std::ranges::transform(ArrowList, std::back_inserter(icons), &SceneObject::Get<Image>);
 
-    const auto icon = std::ranges::find_if(icons, [this](const Ref<Image>& image) { return image->sprite == HaveSprite; });
+    const auto icon =
+        std::ranges::find_if(icons, [this](const Ref<Image>& image) { return image->sprite == HaveSprite; });
     if (icon == icons.end()) return;
     (*icon)->sprite = NoSprite;
     if (isCommon && *icon == icons.back()) Game().CanBanlance = true;
@@ -79,7 +81,8 @@ void UIStatusView::LayOutMedalBar() {
     text_TargetScore->SetNumber(nowstage.Gold);
     text_Stage->SetNumber(Game().NowLevel);
 
-    const std::pair<Ref<Image>, float> medals[] = {{image_Copper, CopperScore}, {image_Sliver, SliverScore}, {image_Gold, GoldScore}};
+    const std::pair<Ref<Image>, float> medals[] = {
+        {image_Copper, CopperScore}, {image_Sliver, SliverScore}, {image_Gold, GoldScore}};
     for (int index = 0; const auto& [medal, threshold] : medals) {
         medal->Object().SetLocalX(RealSliderLength * (threshold / GoldScore - 0.5f));
         SceneObject& light = Instantiate(image_Light->Object(), image_Light->Object().Parent());
@@ -128,7 +131,8 @@ Routine UIStatusView::waitToShowScore() {
     co_await Seconds(kToastDelay);
     const int points = static_cast<int>(std::exchange(ShowScore, 0));
     isShowing = false;
-    if (Game().GamePattern == GamePattern::Common && !timeGameOver && points != kNothingToShow) Announce(points);
+    if (Game().GamePattern == GamePattern::Common && !timeGameOver && points != kNothingToShow)
+        Announce(points);
 }
 
 Routine UIStatusView::waitToAnnounce(int points) {

@@ -31,7 +31,8 @@ void UIStatusView::SetWindPowerShowData(std::string_view text) {
     const WindCode wind = WindCode::Parse(text).value_or(WindCode{});
     const bool isTutorial = Game().GamePattern == GamePattern::First;
     if (isTutorial && (!FirstEnterArrow[0] || FirstEnterArrow[2])) return;
-    const bool isCalm = (Game().GamePattern == GamePattern::Common && Game().NowLevel <= kLastCalmLevel) || std::abs(wind.power) < 0.005f;
+    const bool isCalm = (Game().GamePattern == GamePattern::Common && Game().NowLevel <= kLastCalmLevel) ||
+                        std::abs(wind.power) < 0.005f;
     if (!CanBeShown(wind) || isCalm) return m_windPowerUi->SetActive(false);
 
     ShowWindPanel(wind.direction, wind.power, isTutorial);
@@ -50,11 +51,13 @@ void UIStatusView::ShowWindPanel(int direction, float power, bool unscaled) {
 
     const auto retire = [this] {
         const Vec3 windPosVec = windPosObj->LocalPosition();
-        windTweens = {Animate(m_windPowerUi).Scale({0.7f, 0.7f, 0}, 0.5f), Animate(m_windPowerUi).LocalPosition(windPosVec, 0.5f)};
+        windTweens = {Animate(m_windPowerUi).Scale({0.7f, 0.7f, 0}, 0.5f),
+                      Animate(m_windPowerUi).LocalPosition(windPosVec, 0.5f)};
     };
     for (const Tween& tween : windTweens) tween.Kill();
     stopTime = 0;
-    windTweens = {Animate(m_windPowerUi).Scale(1, 0.5f).SetUnscaled(unscaled), Animate(m_windpowerCanvasGroup).Alpha(1, 0.1f).SetUnscaled(unscaled),
+    windTweens = {Animate(m_windPowerUi).Scale(1, 0.5f).SetUnscaled(unscaled),
+                  Animate(m_windpowerCanvasGroup).Alpha(1, 0.1f).SetUnscaled(unscaled),
                   TweenValue(stopTime, 1, 1).OnComplete(retire)};
 }
 

@@ -70,7 +70,9 @@ Routine UITutorialView::AllowTouches() {
 
 Routine UITutorialView::WaveFinger() {
     while (true) {
-        Animate(Finger).LocalRotation({0, 0, 56}, 1).SetDelay(0.2f).OnComplete([this] { Animate(Finger).LocalRotation({}, 0.5f).SetDelay(1.5f); });
+        Animate(Finger).LocalRotation({0, 0, 56}, 1).SetDelay(0.2f).OnComplete([this] {
+            Animate(Finger).LocalRotation({}, 0.5f).SetDelay(1.5f);
+        });
         co_await Seconds(3.3f);
     }
 }

@@ -51,16 +51,19 @@ void LevelManangr::OpenEvent(const Data& data) const {
     } else {
         Log::Error("事件未注册 Name={}", data.name);
     }
-    if (data.ArrowType == ArrowType::Npc && Game().GamePattern == GamePattern::Pvp) TweenMananger::PlayTween();
+    if (data.ArrowType == ArrowType::Npc && Game().GamePattern == GamePattern::Pvp)
+        TweenMananger::PlayTween();
 }
 
 void LevelManangr::AddAniamtionEvent(SceneObject& obj, std::function<void()> action) {
-    if (!EventLiter.emplace(obj.GetHandle(), std::move(action)).second) throw Fault("\"{}\" has an action already", obj.Path());
+    if (!EventLiter.emplace(obj.GetHandle(), std::move(action)).second)
+        throw Fault("\"{}\" has an action already", obj.Path());
 }
 
 void LevelManangr::PlayAniEvent(const SceneObject& gameObject) const {
     const auto found = EventLiter.find(gameObject.GetHandle());
-    if (found == EventLiter.end()) return Log::Error("动画事件未注册 ，请检查+ {} 关卡= {}", gameObject.Name(), Game().NowLevel);
+    if (found == EventLiter.end())
+        return Log::Error("动画事件未注册 ，请检查+ {} 关卡= {}", gameObject.Name(), Game().NowLevel);
     found->second();
 }
 

@@ -15,7 +15,8 @@ constexpr float kBurstRadius = 300;
 // The point is a local position taken as a world point, which is what sets the piece tumbling.
 void Topple(SceneObject& piece, int weakest, int limit, Vec3 point) {
     LetFall(piece);
-    piece.Require<RigidBody>().AddForceAt(kForward * static_cast<float>(Random::Int(weakest, limit)), point, ForceMode::Impulse);
+    piece.Require<RigidBody>().AddForceAt(kForward * static_cast<float>(Random::Int(weakest, limit)), point,
+                                          ForceMode::Impulse);
 }
 
 }  // namespace
@@ -32,7 +33,10 @@ void ShotBroken::ChooseBreakEffect() {
     const bool isRoundOrHexagon = parent.NameContains("圆形碎裂") || parent.NameContains("六角形碎裂");
     const bool isBulb = parent.NameContains("灯泡");
     if ((musicType == AudioType::木头击碎 || isSquare || isRoundOrHexagon || isBulb) && !ParticleSystem) {
-        const Vec3 angles = isSquare ? Vec3(0, -180, 0) : isRoundOrHexagon ? Vec3(0, 180, 0) : isBulb ? Vec3(0) : Vec3(0, -90.00001f, -90.00001f);
+        const Vec3 angles = isSquare           ? Vec3(0, -180, 0)
+                            : isRoundOrHexagon ? Vec3(0, 180, 0)
+                            : isBulb           ? Vec3(0)
+                                               : Vec3(0, -90.00001f, -90.00001f);
         AddBreakEffect(isBulb ? "灯泡破碎" : "靶子破碎", {0, 0, -0.002f}, angles);
     } else if (musicType == AudioType::酒瓶) {
         AddBreakEffect("酒瓶破碎", {}, {});
@@ -72,7 +76,8 @@ void XiGuaShotBroken::OnFirstFrame() {
     Object().SetName(Object().Parent()->Name() + "1");
     Register();
     ExitDesObj->Ensure<NameData>().NAME = Object().Name();
-    for (SceneObject* piece : Object().Children()) obj.push_back({piece, piece->Get<RigidBody>(), piece->Get<MeshCollider>()});
+    for (SceneObject* piece : Object().Children())
+        obj.push_back({piece, piece->Get<RigidBody>(), piece->Get<MeshCollider>()});
 }
 
 void XiGuaShotBroken::StartOperation(const Data& data) {

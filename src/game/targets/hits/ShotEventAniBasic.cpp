@@ -22,7 +22,10 @@ void ShotEventAniBasic::OpenEvent() {
 void ShotEventAniBasic::MoveRotateEvent() {
     if (anitype == AniType::Move) {
         const MoveAni& step = moveAnis.at(index);
-        Animate().LocalPosition(step.pos->LocalPosition(), step.MoveTime).SetEase(step.Ease).OnComplete([this] { NextStep(moveAnis.size()); });
+        Animate()
+            .LocalPosition(step.pos->LocalPosition(), step.MoveTime)
+            .SetEase(step.Ease)
+            .OnComplete([this] { NextStep(moveAnis.size()); });
         return;
     }
     const AniLocusDasta& step = Ani.at(index);

@@ -18,7 +18,10 @@ void TargetShake::DoShake() {
 void TargetShake::Jolt(int left) {
     if (left == 0) return RotateTargetobj->SetLocalAngles(rotateobjVec);
     const Vec3 tilt{Random::Float(-kTilt, kTilt), 0, Random::Float(-kTilt, kTilt)};
-    Animate(RotateTargetobj).LocalRotation(rotateobjVec + tilt, kJoltSeconds).SetEase(Ease::Linear).OnComplete([this, left] { Jolt(left - 1); });
+    Animate(RotateTargetobj)
+        .LocalRotation(rotateobjVec + tilt, kJoltSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, left] { Jolt(left - 1); });
 }
 
 }  // namespace game
