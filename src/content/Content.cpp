@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
 #include "content/boot/Managers.h"
+#include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
+#include "content/screens/missions/Missions.h"
+#include "content/screens/settings/Settings.h"
+#include "content/screens/shop/Shop.h"
 #include "content/screens/start/StartScreens.h"
 #include "game/foundation/flow/GameManager.h"
 
@@ -11,6 +15,10 @@ void RegisterContent() {
     RegisterSoundSources();
     RegisterStartScreens();
     hub::RegisterHub();
+    shop::RegisterShop();
+    RegisterDaily();
+    RegisterMissions();
+    RegisterSettings();
 }
 
 void Boot(Runtime& runtime) {

@@ -4,6 +4,7 @@
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/SaveManager.h"
+#include "game/foundation/services/AdNetworkManager.h"
 #include "game/foundation/services/AnalyticsEventManager.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void AddManagers(SceneObject& scene) {
     scene.AddChild("SaveManager").Add<SaveManager>();
     scene.AddChild("GameManager").Add<GameManager>();
     scene.AddChild("AudioManager").Add<AudioManager>();
+    scene.AddChild("AdNetworkManager").Add<AdNetworkManager>();
     scene.AddChild("DeepLink").Add<DeepLink>();
 }
 

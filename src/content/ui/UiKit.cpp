@@ -109,8 +109,7 @@ Image& AddDimmer(SceneObject& parent, float alpha) {
 
 Image& AddRays(SceneObject& parent, const Place& place, Color tint) {
     Image& rays = AddImage(parent, "Rays", place, "Ui/Rays", tint);
-    AddEndlessTween(rays.Object(), TweenComponent::Property::LocalAngles, {0, 0, -360}, 24).ease =
-        Ease::Linear;
+    Spin(rays.Object(), 24);
     return rays;
 }
 
@@ -247,6 +246,10 @@ Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue) 
 
 void PopIn(SceneObject& object) {
     object.Add<PopOnShow>();
+}
+
+void Spin(SceneObject& object, float turnSeconds) {
+    AddEndlessTween(object, TweenComponent::Property::LocalAngles, {0, 0, -360}, turnSeconds).ease = Ease::Linear;
 }
 
 void Pulse(SceneObject& object, float scale) {

@@ -140,6 +140,8 @@ Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue =
 
 // Springs to full size whenever it is shown.
 void PopIn(SceneObject& object);
+// Turns clockwise without end.
+void Spin(SceneObject& object, float turnSeconds);
 // Breathes, to draw the eye.
 void Pulse(SceneObject& object, float scale = 1.06f);
 

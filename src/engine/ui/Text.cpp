@@ -12,7 +12,8 @@ constexpr float kCapHeight = 0.72f;
 constexpr float kShadowDrop = 0.05f;
 
 constexpr float kShrinkStep = 0.93f;
-constexpr float kSmallestSize = 8;
+// Of the style's size. What does not fit even then is cut short.
+constexpr float kSmallestShare = 0.4f;
 // A text is cut off here, whatever was typed or loaded.
 constexpr std::size_t kMostCharacters = 400;
 
@@ -54,12 +55,18 @@ struct Block {
     float spacing;
 };
 
+std::vector<Line> CutShort(std::u32string_view text, Vec2 room, float spacing) {
+    std::vector<Line> lines = BreakLines(text, room.x, spacing);
+    while (lines.size() > 1 && !Fits(lines, room)) lines.pop_back();
+    return lines;
+}
+
 Block Arrange(std::u32string_view text, Vec2 room, const TextStyle& style) {
     const float spacing = style.outline * 0.25f;
     for (float size = style.size;; size *= kShrinkStep) {
         auto lines = BreakLines(text, style.wraps ? room.x / size : 1e9f, spacing);
-        if (!style.shrinksToFit || size <= kSmallestSize || Fits(lines, room / size))
-            return {std::move(lines), size, spacing};
+        if (!style.shrinksToFit || Fits(lines, room / size)) return {std::move(lines), size, spacing};
+        if (size <= style.size * kSmallestShare) return {CutShort(text, room / size, spacing), size, spacing};
     }
 }
 

@@ -12,6 +12,8 @@ class Sprite;
 
 namespace game {
 
+enum class RewardVideoKind;
+
 // The state of the whole game: the mode, the running level, the shot flags, the equipment and the tables.
 // It lives for the whole run, and its first frame is the start-up.
 class GameManager : public SceneSingleton<GameManager> {
@@ -20,6 +22,12 @@ public:
         // Both log what is missing and give nothing for it.
         static Ref<SceneObject> ResourcesLoadCheckNull(std::string_view name);
         static std::shared_ptr<const Sprite> ResourcesLoadSprite(std::string_view name);
+    };
+
+    // The reply of the country lookup.
+    struct IpAndCountry {
+        std::string ip;
+        std::string country;
     };
 
     // Mode and level
@@ -83,6 +91,13 @@ public:
     void GetNowTime() { Start(GetTime()); }
     static void InitCallback();
     static void OnHideGame(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
+
+    void ShowRewardVideo(RewardVideoKind id);
+    // Marks where an interstitial would fit; none is shown.
+    void ShowInterstitialAds() {}
+    static void ShowInterstitial();
+    // Counts one ad shown, and reports the revenue at the counts of `ShowTimes`.
+    void synchronousIp();
 
     // Hooks for a funnel that is not collected.
     void logMissionEvent(int /*num*/) {}
@@ -198,6 +213,8 @@ private:
     void CompleteOwnership() const;
     void Equip(int& slot, int id);
     Routine GetTime();
+    // Looks up the player's country, on which an ad's worth depends.
+    Routine synchronousIpTor();
     static Routine waitToSocialSdkOver();
 
     int bowId = 0;

@@ -4,6 +4,7 @@
 #include "game/foundation/flow/FirstScript.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
+#include "game/foundation/services/AdNetworkManager.h"
 #include "game/foundation/services/AnalyticsEventManager.h"
 #include "game/foundation/ui/UIManager.h"
 
@@ -69,6 +70,7 @@ void SelectViewHandler::CloseTips() {
 }
 
 void SelectViewHandler::GoldAd() {
+    Game().ShowRewardVideo(RewardVideoKind::AddCoins);
     Click();
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIManager.h"
 #include "game/screens/hub/ScrollList.h"
+#include "game/screens/settings/UISettingView.h"
 
 namespace game {
 namespace {
@@ -126,9 +127,7 @@ void UISelectView::SetUpMap() {
 }
 
 void UISelectView::SetAvatar(int i) const {
-    // An edited save may name an avatar that does not exist.
-    const SpritePtr chosen = Sprite::Find(GameDefines::AVATAR_DIRECTORY + Record().PlayerIcon.value_or(""));
-    avatar->sprite = NowAvatar->sprite = chosen ? chosen : Sprite::Load("UiIcon/None");
+    avatar->sprite = NowAvatar->sprite = PlayerAvatar();
     if (i != 0) SetName(Record().PlayerName.value_or(""));
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// The mission panel.
+void RegisterMissions();
+
+}  // namespace content
