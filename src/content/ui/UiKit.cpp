@@ -249,7 +249,8 @@ void PopIn(SceneObject& object) {
 }
 
 void Spin(SceneObject& object, float turnSeconds) {
-    AddEndlessTween(object, TweenComponent::Property::LocalAngles, {0, 0, -360}, turnSeconds).ease = Ease::Linear;
+    AddEndlessTween(object, TweenComponent::Property::LocalAngles, {0, 0, -360}, turnSeconds).ease =
+        Ease::Linear;
 }
 
 void Pulse(SceneObject& object, float scale) {

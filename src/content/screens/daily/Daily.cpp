@@ -24,12 +24,14 @@ void AddDay(SceneObject& week, int index, int amount) {
     const bool isLast = index == 6;
     const float y = -170 - 336.f * (index / 3);
     const Place place = isLast ? Top(0, y, 868, 320) : Top(294.f * (index % 3 - 1), y, 280, 320);
-    SceneObject& day = MakeButton(AddImage(week, "Day", place, isLast ? "Ui/CardAmber" : "Ui/CardBlue")).Object();
+    SceneObject& day =
+        MakeButton(AddImage(week, "Day", place, isLast ? "Ui/CardAmber" : "Ui/CardBlue")).Object();
 
     Image& light = AddImage(day, "Light", At(0, 0, 330), "Ui/Prize/Sunburst");
     light.Object().SetActive(false);
     AddLabel(day, "Day", Top(0, -44, 240, 56), "", Outlined(48));
-    AddImage(day, "Prize", At(0, 4, isLast ? 180 : 144), PrizeSprite(amount, UIDailyView::IsDiamondAward(amount)));
+    AddImage(day, "Prize", At(0, 4, isLast ? 180 : 144),
+             PrizeSprite(amount, UIDailyView::IsDiamondAward(amount)));
     AddLabel(day, "Amount", Bottom(0, 54, 240, 64), std::to_string(amount), Outlined(58, kYellow));
     if (isLast) {
         for (const float x : {-280.f, 280.f}) AddImage(day, "Gift", At(x, 0, 170), "Ui/Icon/Gift");
@@ -41,8 +43,10 @@ void AddDay(SceneObject& week, int index, int amount) {
 void AddSignInPage(SceneObject& body, UIDailyView& view) {
     view.DailyPage = AddGroup(body, "SignIn", kPageArea);
     view.DailyContent = AddGroup(*view.DailyPage, "Days");
-    for (int day = 0; day < std::ssize(Game().DailyAward); ++day) AddDay(*view.DailyContent, day, Game().DailyAward[day]);
-    AddLabel(*view.DailyPage, "Hint", Bottom(0, 40, 860, 56), "Tap the shining day. A new one every 24 hours!", Ink(40, kBrown));
+    for (int day = 0; day < std::ssize(Game().DailyAward); ++day)
+        AddDay(*view.DailyContent, day, Game().DailyAward[day]);
+    AddLabel(*view.DailyPage, "Hint", Bottom(0, 40, 860, 56),
+             "Tap the shining day. A new one every 24 hours!", Ink(40, kBrown));
 }
 
 // The rules give a taken gift and one whose turn has not come the same grey; the caption tells them apart.
@@ -60,7 +64,8 @@ public:
     }
 };
 
-SceneObject& AddGiftRow(SceneObject& parent, const Place& place, std::string_view card, int amount, bool isDiamonds) {
+SceneObject& AddGiftRow(SceneObject& parent, const Place& place, std::string_view card, int amount,
+                        bool isDiamonds) {
     SceneObject& row = AddImage(parent, "Gift", place, card).Object();
     AddImage(row, "Prize", Left(104, 4, 130), PrizeSprite(amount, isDiamonds));
     AddLabel(row, "Num", Left(340, 4, 280, 90), fmt::format("+{}", amount), Outlined(76, kYellow).Left());
@@ -71,7 +76,8 @@ void AddFreePage(SceneObject& body, UIDailyView& view) {
     const Place button = Right(-190, 2, 320, 124);
     SceneObject& page = *(view.FreePage = AddGroup(body, "Gifts", kPageArea));
     AddLabel(page, "HourlyTitle", Top(0, -30, 840, 56), "Every hour", Ink(44, kBrown).Left());
-    SceneObject& hourly = AddGiftRow(page, Top(0, -156, 868, 180), "Ui/CardAmber", UIDailyView::kHourlyCoins, false);
+    SceneObject& hourly =
+        AddGiftRow(page, Top(0, -156, 868, 180), "Ui/CardAmber", UIDailyView::kHourlyCoins, false);
     hourly.SetName("Hourly");
     view.btn_FreeGet = AddButton(hourly, "Collect", button, "COLLECT");
     view.text_Time = AddPill(hourly, "Wait", Right(-184, 4, 300, 76), "Clock");
@@ -81,8 +87,8 @@ void AddFreePage(SceneObject& body, UIDailyView& view) {
     view.FreeContent = AddGroup(page, "Rows");
     for (int gift = 0; gift < std::ssize(Game().FreeRewards); ++gift) {
         const int amount = Game().FreeRewards[gift];
-        SceneObject& row = AddGiftRow(*view.FreeContent, Top(0, -420 - 190.f * gift, 868, 180), "Ui/CardBlue", amount,
-                                      UIDailyView::IsDiamondGift(amount));
+        SceneObject& row = AddGiftRow(*view.FreeContent, Top(0, -420 - 190.f * gift, 868, 180), "Ui/CardBlue",
+                                      amount, UIDailyView::IsDiamondGift(amount));
         SceneObject& collect = AddButton(row, "CollectButton", button, "", Hue::Grey).Object();
         AddIcon(collect, "Lock", At(0, 10, 72));
         collect.Add<GiftCaption>().gift = gift;
@@ -92,8 +98,8 @@ void AddFreePage(SceneObject& body, UIDailyView& view) {
 }
 
 // A page's title is the lit face of its tab.
-Button& AddPageTab(SceneObject& body, std::string_view name, float x, std::string_view icon, std::string_view caption,
-                   Ref<SceneObject>& title) {
+Button& AddPageTab(SceneObject& body, std::string_view name, float x, std::string_view icon,
+                   std::string_view caption, Ref<SceneObject>& title) {
     Button& tab = AddButton(body, name, Top(x, -176, 426, 120), caption, Hue::Blue, icon);
     title = AddImage(tab.Object(), "Title", Fill(), "Ui/ButtonAmber").Object();
     title->SetSiblingIndex(0);
@@ -132,7 +138,8 @@ private:
     double earliest = 0;
 };
 
-SceneObject& AddPrize(SceneObject& parent, std::string_view name, const Place& place, int amount, bool isDiamonds) {
+SceneObject& AddPrize(SceneObject& parent, std::string_view name, const Place& place, int amount,
+                      bool isDiamonds) {
     SceneObject& prize = AddImage(parent, name, place, PrizeSprite(amount, isDiamonds)).Object();
     const float size = place.size.x;
     AddLabel(prize, "Amount", Bottom(0, -size * 0.14f, size * 1.3f, size * 0.3f), fmt::format("+{}", amount),
@@ -144,7 +151,8 @@ void AddGiftNote(SceneObject& root, UIGiftBoxView& view) {
     SceneObject& note = root.AddChild("Note");
     const Dialog dialog = AddDialog(note, "DAILY GIFT", {860, 900}, Hue::Amber);
     dialog.dimmer.SetAlpha(0);
-    AddLabel(dialog.body, "Text", Top(0, -190, 700, 130), "A new gift box waits for you every day from noon!", Ink(52).Wrapped());
+    AddLabel(dialog.body, "Text", Top(0, -190, 700, 130), "A new gift box waits for you every day from noon!",
+             Ink(52).Wrapped());
     AddPrize(dialog.body, "Coins", At(-170, 30, 230), UIGiftBoxView::kCoins, false);
     AddPrize(dialog.body, "Diamonds", At(170, 30, 230), UIGiftBoxView::kDiamonds, true);
     note.SetActive(false);

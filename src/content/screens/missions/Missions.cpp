@@ -21,7 +21,8 @@ public:
     void OnFrame() override {
         const bool isFinished = Object().Child("Slider").Require<Slider>().Value() >= 1;
         Object().Require<Image>().sprite = Sprite::Load(isFinished ? "Ui/CardAmber" : "Ui/Card");
-        Object().Child("ClickButton").Require<Image>().sprite = ButtonFace(isFinished ? Hue::Green : Hue::Blue);
+        Object().Child("ClickButton").Require<Image>().sprite =
+            ButtonFace(isFinished ? Hue::Green : Hue::Blue);
     }
 };
 
@@ -54,7 +55,9 @@ void AddAllDoneNote(SceneObject& panel, SceneObject& list) {
     SceneObject& note = AddGroup(panel, "AllDone");
     note.Add<EmptyListNote>().list = list;
     AddIcon(note, "Crown", At(0, 120, 320)).Object().SetActive(false);
-    AddLabel(note, "Text", At(0, -120, 760, 80), "Every mission is complete!", Ink(60)).Object().SetActive(false);
+    AddLabel(note, "Text", At(0, -120, 760, 80), "Every mission is complete!", Ink(60))
+        .Object()
+        .SetActive(false);
 }
 
 void BuildMissionView(SceneObject& root) {
@@ -65,7 +68,8 @@ void BuildMissionView(SceneObject& root) {
 
     view.AllBg = AddGroup(root, "Slide", At(UIMissionView::kClosedX, 0, 1080, kPanelSize.y));
     view.AllBg->Add<MissionPanelDrag>().view = view;
-    Image& face = AddImage(*view.AllBg, "Panel", Right(-kPanelSize.x / 2 - 24, 0, kPanelSize.x, kPanelSize.y), "Ui/Panel");
+    Image& face = AddImage(*view.AllBg, "Panel", Right(-kPanelSize.x / 2 - 24, 0, kPanelSize.x, kPanelSize.y),
+                           "Ui/Panel");
     face.takesTouches = true;
     SceneObject& panel = face.Object();
     view.Text = AddRibbon(panel, Top(0, -22, 680, 150), "", Hue::Green);

@@ -33,14 +33,16 @@ void AddProfile(SceneObject& body, UISettingView& view) {
     SceneObject& avatar = *view.Avatar->Object().Parent();
     MakeButton(avatar.Add<Image>()).onClick.Bind(view, &UISettingView::OpenAvatarPanel);
     avatar.Require<Image>().SetAlpha(0);
-    AddIcon(AddImage(avatar, "Edit", BottomRight(-20, 22, 88), "Ui/RoundAmber").Object(), "Edit", At(0, 4, 54));
+    AddIcon(AddImage(avatar, "Edit", BottomRight(-20, 22, 88), "Ui/RoundAmber").Object(), "Edit",
+            At(0, 4, 54));
 
     AddLabel(card, "Caption", Right(-256, 74, 440, 56), "Your name", Ink(44).Left());
     view.InputField = AddInput(card, "Name", Right(-258, -24, 456, 112));
     SceneObject& input = view.InputField->Object();
     const Place typing = Fill(28, 6, 84, 0);
     Put(view.InputField->label->Object(), typing);
-    AddLabel(input, "Current", typing, "", Ink(50, kBrown).Left()).Object().Add<CurrentName>().input = view.InputField;
+    AddLabel(input, "Current", typing, "", Ink(50, kBrown).Left()).Object().Add<CurrentName>().input =
+        view.InputField;
     AddIcon(input, "Edit", Right(-48, 0, 56));
 }
 
@@ -72,7 +74,8 @@ void AddAvatarPicker(SceneObject& root, UISettingView& view) {
     view.Item = AddAvatarCell(dialog.body);
     view.AvatarSelectPanel = page;
     page.SetActive(false);
-    AddButton(dialog.body, "Done", Bottom(0, 140, 380, 136), "DONE", Hue::Blue).onClick.Bind(view, &UISettingView::Back);
+    AddButton(dialog.body, "Done", Bottom(0, 140, 380, 136), "DONE", Hue::Blue)
+        .onClick.Bind(view, &UISettingView::Back);
 }
 
 // Ticks its cell while that avatar is the player's.
@@ -113,7 +116,8 @@ void BuildSettingView(SceneObject& root) {
 Dialog AddRatePage(SceneObject& page, std::string_view title, std::string_view text, Hue hue) {
     const Dialog dialog = AddDialog(page, title, {900, 800}, hue);
     for (int star = -2; star <= 2; ++star)
-        AddIcon(dialog.body, "Star", Top(star * 146.f, -220 - 12.f * star * star, 164 - 18.f * std::abs(star)));
+        AddIcon(dialog.body, "Star",
+                Top(star * 146.f, -220 - 12.f * star * star, 164 - 18.f * std::abs(star)));
     AddLabel(dialog.body, "Text", At(0, -40, 740, 170), text, Ink(56).Wrapped());
     return dialog;
 }
@@ -121,16 +125,20 @@ Dialog AddRatePage(SceneObject& page, std::string_view title, std::string_view t
 void BuildRatePrompt(SceneObject& root) {
     auto& view = MakeView<UIThanksView, ThanksViewHandler>(root);
     view.DoYouLikePage = root.AddChild("Question");
-    const Dialog question = AddRatePage(*view.DoYouLikePage, "HAVING FUN?", "Do you like Fletchwind?", Hue::Purple);
+    const Dialog question =
+        AddRatePage(*view.DoYouLikePage, "HAVING FUN?", "Do you like Fletchwind?", Hue::Purple);
     view.btn_CloseDoYouLike = question.close;
-    view.btn_PlayMore = AddButton(question.body, "PlayMore", Bottom(-196, 146, 372, 140), "PLAY MORE", Hue::Blue);
+    view.btn_PlayMore =
+        AddButton(question.body, "PlayMore", Bottom(-196, 146, 372, 140), "PLAY MORE", Hue::Blue);
     view.btn_Yes = AddButton(question.body, "Yes", Bottom(196, 146, 372, 140), "YES!");
 
     view.GoToCommitPage = root.AddChild("Review");
     const Dialog review =
-        AddRatePage(*view.GoToCommitPage, "THANK YOU!", "Would you tell others? A review in the store helps us a lot.", Hue::Amber);
+        AddRatePage(*view.GoToCommitPage, "THANK YOU!",
+                    "Would you tell others? A review in the store helps us a lot.", Hue::Amber);
     view.btn_CloseGoToCommit = review.close;
-    view.btn_GoToCommit = AddButton(review.body, "Rate", Bottom(0, 146, 480, 140), "RATE US", Hue::Green, "Star");
+    view.btn_GoToCommit =
+        AddButton(review.body, "Rate", Bottom(0, 146, 480, 140), "RATE US", Hue::Green, "Star");
     view.GoToCommitPage->SetActive(false);
 }
 

@@ -39,7 +39,8 @@ void BuildRig(SceneObject& root) {
 
     SceneObject& lamp = root.AddChild("Lamp");
     lamp.SetLocalAngles({30, 25, 0});
-    lamp.Add<Light>(Atmosphere{.skyLight = {0.72f, 0.74f, 0.8f}, .groundLight = {0.6f, 0.6f, 0.64f}, .hazeStart = 400});
+    lamp.Add<Light>(
+        Atmosphere{.skyLight = {0.72f, 0.74f, 0.8f}, .groundLight = {0.6f, 0.6f, 0.64f}, .hazeStart = 400});
 }
 
 bool BuildModel(std::string_view name, SceneObject& root) {

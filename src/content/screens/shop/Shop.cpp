@@ -19,7 +19,8 @@ constexpr float kColumnPitch = 346;
 constexpr Vec2 kCellSize{230, 278};
 
 // Its "Mark", the amber face, lies between the plain face and the caption.
-Toggle& AddTab(SceneObject& bar, std::string_view name, int column, std::string_view icon, std::string_view caption) {
+Toggle& AddTab(SceneObject& bar, std::string_view name, int column, std::string_view icon,
+               std::string_view caption) {
     Image& face = AddImage(bar, name, At(column * kColumnPitch, 0, 334, 122), "Ui/ButtonBlue");
     face.takesTouches = true;
     auto& tab = face.Object().Add<Toggle>();
@@ -38,7 +39,8 @@ void AddTabs(SceneObject& page, UIShoppingView& view) {
     view.BowSightToggle = AddTab(bar, "Talents", 1, "Talent", "TALENTS");
 }
 
-SceneObject& AddStat(SceneObject& details, std::string_view name, float y, Ref<Text>& title, Ref<Text>& value) {
+SceneObject& AddStat(SceneObject& details, std::string_view name, float y, Ref<Text>& title,
+                     Ref<Text>& value) {
     SceneObject& row = AddImage(details, name, At(0, y, 500, 92), "Ui/InsetDark").Object();
     title = AddLabel(row, "Name", Fill(26, 0, 180, 0), "", Ink(38, kCream).Left());
     value = AddLabel(row, "Value", Right(-104, 0, 164, 70), "", Outlined(46, Rgb(0x9cf06a)).Right());
@@ -53,13 +55,17 @@ public:
     void OnFrame() override {
         const bool isForSale = view->buyicon->Object().IsActive();
         const bool isEquipped = view->BuyText->GetText() == GameDefines::WEAPON_USEWEPAON_UI;
-        Object().Require<Image>().sprite = ButtonFace(isForSale ? Hue::Green : isEquipped ? Hue::Grey : Hue::Blue);
+        Object().Require<Image>().sprite = ButtonFace(isForSale    ? Hue::Green
+                                                      : isEquipped ? Hue::Grey
+                                                                   : Hue::Blue);
         view->BuyText->Object().SetLocalX(isForSale ? 36 : 0);
     }
 };
 
 void AddShowcase(SceneObject& page, UIShoppingView& view) {
-    SceneObject& panel = AddImage(page, "Showcase", Fill(kMargin, kTabsHeight, kMargin, kShelfHeight), "Ui/PanelDark").Object();
+    SceneObject& panel =
+        AddImage(page, "Showcase", Fill(kMargin, kTabsHeight, kMargin, kShelfHeight), "Ui/PanelDark")
+            .Object();
     SceneObject& window = AddGroup(panel, "Window", Fill(18, 18, 18, 26)).Add<ClipMask>().Object();
     SceneObject& stage = AddGroup(window, "Stage", {{0, 0}, {0.47f, 1}});
     AddRays(stage, At(0, 0, 1100), Rgb(0x7fc4ff, 0.5f));
@@ -80,7 +86,8 @@ void AddShowcase(SceneObject& page, UIShoppingView& view) {
 
 SceneObject& AddListSwitch(SceneObject& shelf, std::string_view name, int column, std::string_view icon,
                            std::string_view caption, Ref<GroupAlpha>& indicator) {
-    SceneObject& button = MakeButton(AddImage(shelf, name, Top(column * 326.f, -90, 316, 96), "Ui/Inset")).Object();
+    SceneObject& button =
+        MakeButton(AddImage(shelf, name, Top(column * 326.f, -90, 316, 96), "Ui/Inset")).Object();
     indicator = AddImage(button, "Indicator", Fill(), "Ui/CardAmber").Object().Add<GroupAlpha>();
     AddIcon(button, icon, Left(56, 2, 60));
     AddLabel(button, "Text", Fill(92, 0, 20, 4), caption, Ink(40));
@@ -109,7 +116,8 @@ WeaponItem& AddCell(SceneObject& parent) {
 
 void AddShelf(SceneObject& page, UIShoppingView& view) {
     const float height = kShelfHeight - kMargin;
-    SceneObject& shelf = AddImage(page, "Shelf", Bottom(0, kMargin + height / 2, 1080 - kMargin, height), "Ui/Panel").Object();
+    SceneObject& shelf =
+        AddImage(page, "Shelf", Bottom(0, kMargin + height / 2, 1080 - kMargin, height), "Ui/Panel").Object();
     view.seanaro = AddListSwitch(shelf, "ForGold", -1, "Coin", "GOLD", view.seanaroIocn);
     view.premium = AddListSwitch(shelf, "ForDiamonds", 0, "Diamond", "PREMIUM", view.premiumIocn);
     view.owned = AddListSwitch(shelf, "Owned", 1, "Tick", "OWNED", view.ownedIocn);
@@ -135,7 +143,8 @@ void BuildShop(SceneObject& root) {
 class Fleeting : public Component {
 public:
     void OnCreate() override {
-        CallAfter("end", Object().Require<ParticleSystem>().settings.life.max, [this] { Object().Destroy(); });
+        CallAfter("end", Object().Require<ParticleSystem>().settings.life.max,
+                  [this] { Object().Destroy(); });
     }
 };
 
@@ -158,7 +167,7 @@ void RegisterSparkle(const char* path, Color color, Billboards::Look look) {
 
 void RegisterShop() {
     Resources::RegisterTemplate("Prefabs/UI/UI_ShoppingView", BuildShop);
-    RegisterSparkle("effects/购买", kAmber, Billboards::Look::Dot);             // "purchase"
+    RegisterSparkle("effects/购买", kAmber, Billboards::Look::Dot);              // "purchase"
     RegisterSparkle("effects/装备成功", Rgb(0x9cf06a), Billboards::Look::Star);  // "equipped"
     RegisterPreview();
 }

@@ -29,7 +29,8 @@ void AddLevelBars(SceneObject& row) {
 void AddRow(SceneObject& list, int index, std::string_view talent) {
     const float share = 1.f / kTalents.size();
     const Vec2 anchor(0.5f, 1 - (index + 0.5f) * share);
-    SceneObject& row = AddImage(list, fmt::format("Row{}", index), {anchor, anchor, {}, {970, 250}}, "Ui/Card").Object();
+    SceneObject& row =
+        AddImage(list, fmt::format("Row{}", index), {anchor, anchor, {}, {970, 250}}, "Ui/Card").Object();
     AddLabel(row, "Type", Left(385, 74, 280, 70), "", Ink(60).Left());
     AddLabel(row, "LV", Left(615, 74, 160, 60), "", Outlined(50, kYellow).Right());
     AddLabel(row, "AddNum", Left(668, 12, 54, 50), "", Ink(42, kGreen).Left());
@@ -41,7 +42,8 @@ void AddRow(SceneObject& list, int index, std::string_view talent) {
 
     AddLabel(row, "Effect", Left(415, 12, 340, 50), kTalents[index].effect, Ink(40, kBrown).Left());
     AddLabel(row, "Plus", Left(626, 12, 30, 50), "+", Ink(42, kGreen));
-    AddIcon(AddImage(row, "Badge", Left(122, 4, 186), "Ui/RoundPurple").Object(), kTalents[index].icon, At(0, 8, 126));
+    AddIcon(AddImage(row, "Badge", Left(122, 4, 186), "Ui/RoundPurple").Object(), kTalents[index].icon,
+            At(0, 8, 126));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void GameManager::synchronousIp() {
 
     const PMData* row = FindRow(pMDatas, &PMData::upper_country_code, country);
     const float rate = row ? row->CPM0 / 1000 : kDefaultRate;
-    Services::Get<SocialSdk>().LogPurchase(rate * views, "USD", {{"mygame_packagename", "com.custom.purchasead"}});
+    Services::Get<SocialSdk>().LogPurchase(rate * views, "USD",
+                                           {{"mygame_packagename", "com.custom.purchasead"}});
 }
 
 Routine GameManager::synchronousIpTor() {

@@ -14,8 +14,9 @@ using Kind = AdEvent::Kind;
 constexpr int kVideoCoins = 500;
 
 void LogEvent(const AdEvent& event) {
-    constexpr std::array kKinds{"availability changed", "ready", "load failed", "opened", "started", "show succeeded",
-                                "show failed", "clicked", "ended", "rewarded", "closed"};
+    constexpr std::array kKinds{
+        "availability changed", "ready",   "load failed", "opened",   "started", "show succeeded",
+        "show failed",          "clicked", "ended",       "rewarded", "closed"};
     Log::Info("{} {}{}", event.format == AdEvent::Format::Video ? "Rewarded video" : "Interstitial",
               kKinds.at(static_cast<int>(event.kind)),
               event.text.empty() ? "" : fmt::format(": {} {}", event.number, event.text));
@@ -32,17 +33,10 @@ void PayCoins() {
 
 void Grant(RewardVideoKind kind) {
     switch (kind) {
-        case RewardVideoKind::Revive:
-            return SendAdEvent("Revive");
-        case RewardVideoKind::PVP:
-            Game().PvpAds = true;
-            return SendAdEvent("PVP");
-        case RewardVideoKind::AddCoins:
-            PayCoins();
-            return SendAdEvent("AddCoins");
-        case RewardVideoKind::DoubleReward:
-            Game().CanShowInter = true;
-            return SendAdEvent("DoubleReward");
+        case RewardVideoKind::Revive: return SendAdEvent("Revive");
+        case RewardVideoKind::PVP: Game().PvpAds = true; return SendAdEvent("PVP");
+        case RewardVideoKind::AddCoins: PayCoins(); return SendAdEvent("AddCoins");
+        case RewardVideoKind::DoubleReward: Game().CanShowInter = true; return SendAdEvent("DoubleReward");
         case RewardVideoKind::DailyReward:
             if (const auto daily = GetUI<UIDailyView>()) daily->GetAdReward();
             return SendAdEvent("DailyReward");

@@ -99,7 +99,8 @@ void UIDailyView::FreshDaily() const {
     const bool isDue = IsSignInDue(nowtime);
     if (isDue && std::ranges::count(week, 0) == 0) std::ranges::fill(week, 0);
     const auto next = std::ranges::find(week, 0) - week.begin();
-    for (int day = 0; day < std::ssize(week); ++day) ShowDay(*DailyItem[day], week[day] != 0, isDue && day == next);
+    for (int day = 0; day < std::ssize(week); ++day)
+        ShowDay(*DailyItem[day], week[day] != 0, isDue && day == next);
 }
 
 void UIDailyView::GetDailyReward() {

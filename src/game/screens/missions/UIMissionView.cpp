@@ -133,7 +133,9 @@ void UIMissionView::AddRow(int index) {
     ResetEvent(row, index);
     ItemDic[&row] = [this, &row, index] { ResetEvent(row, index); };
     LabelOf(row, "ClickButton/Text").SetText(IsReady(index) ? "GET" : "GO");
-    row.Child("ClickButton").Require<Button>().onClick.Add(this, [this, &row, index] { EeventManager(row, index); });
+    row.Child("ClickButton").Require<Button>().onClick.Add(this, [this, &row, index] {
+        EeventManager(row, index);
+    });
     row.SetActive(true);
 }
 
@@ -146,7 +148,8 @@ void UIMissionView::ResetEvent(const SceneObject& row, int index) {
     LabelOf(row, "NowText").SetNumber(progress);
     LabelOf(row, "TargetText").SetNumber(mission.TaskTarget);
     LabelOf(row, "Num").SetNumber(TaskMananger::GetData(index).Num);
-    row.Child("Slider").Require<Slider>().SetValue(static_cast<float>(progress) / std::max(mission.TaskTarget, 1));
+    row.Child("Slider").Require<Slider>().SetValue(static_cast<float>(progress) /
+                                                   std::max(mission.TaskTarget, 1));
 }
 
 bool UIMissionView::IsReady(int index) const {
@@ -158,7 +161,8 @@ void UIMissionView::EeventManager(SceneObject& row, int index) {
 }
 
 void UIMissionView::GoTo(const TaskReward& mission) {
-    if (mission.TaskTarget == kReplayTarget) return GameHelp::SpeedinessCutScene(Game().NowLevel, GamePattern::Common);
+    if (mission.TaskTarget == kReplayTarget)
+        return GameHelp::SpeedinessCutScene(Game().NowLevel, GamePattern::Common);
     if (mission.TaskID > kLastLevelMission) return CloseAnim();
     if (Record().NowLevel < mission.TaskTarget) return Toast("LEVEL NEED UNLOCK ");
     GameHelp::SpeedinessCutScene(mission.TaskTarget, GamePattern::Common);

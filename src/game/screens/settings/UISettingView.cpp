@@ -48,7 +48,8 @@ void UISettingView::AddCell(int number) {
     cell.SetName(std::to_string(number));
     auto& icon = cell.Child("Mask/Avatar1").Require<Image>();
     icon.sprite = Sprite::Load(GameDefines::AVATAR_DIRECTORY + AvatarOf(cell));
-    if (number >= 1 && number <= kLastEnlargedAvatar) icon.Layout().SetSize(icon.Layout().GetSize() + kEnlargement);
+    if (number >= 1 && number <= kLastEnlargedAvatar)
+        icon.Layout().SetSize(icon.Layout().GetSize() + kEnlargement);
     cell.Child("Button").Require<Button>().onClick.Bind(*this, &UISettingView::SelectItem);
     cell.Child("SelectButton").Require<Button>().onClick.Bind(*this, &UISettingView::SelectAvatar);
     cell.SetActive(true);

@@ -14,7 +14,8 @@ public:
     Ref<SceneObject> DoYouLikePage, GoToCommitPage;
     Ref<Button> btn_PlayMore, btn_Yes, btn_CloseDoYouLike, btn_CloseGoToCommit, btn_GoToCommit;
 
-    OrderCallback OnClickPlayMore, OnClickYes, OnClickCloseDoYouLike, OnClickCloseGoToCommit, OnClickGoToCommit;
+    OrderCallback OnClickPlayMore, OnClickYes, OnClickCloseDoYouLike, OnClickCloseGoToCommit,
+        OnClickGoToCommit;
 
     void OnFirstFrame() override;
 };

@@ -60,10 +60,13 @@ void UIShoppingView::Init() {
 
 void UIShoppingView::EventAdd() {
     bowToggle->onValueChanged.Add(this, [this](bool on) { LoadData(on, WeaponType::Bow, DealType::Grld); });
-    ArrowToggle->onValueChanged.Add(this, [this](bool on) { LoadData(on, WeaponType::Arrow, DealType::Grld); });
+    ArrowToggle->onValueChanged.Add(this,
+                                    [this](bool on) { LoadData(on, WeaponType::Arrow, DealType::Grld); });
     BowSightToggle->onValueChanged.Add(this, [this](bool on) { SkillData(on); });
     PointerListener::Get(*seanaro).onClick = [this](auto&) { LoadData(true, m_WeaponType, DealType::Grld); };
-    PointerListener::Get(*premium).onClick = [this](auto&) { LoadData(true, m_WeaponType, DealType::Diamond); };
+    PointerListener::Get(*premium).onClick = [this](auto&) {
+        LoadData(true, m_WeaponType, DealType::Diamond);
+    };
     PointerListener::Get(*owned).onClick = [this](auto&) { BuyWeaponShow(m_WeaponType); };
     PointerListener::Get(*BuyButton).onClick = [this](auto&) { BuyWeapon(); };
 }
@@ -99,9 +102,11 @@ void UIShoppingView::FillList(const std::vector<Row>& table, int Row::*id) {
     const DealType currency = listsOwned ? DealType::Grld : m_DealType;
     std::vector<const Row*> rows;
     for (const Row& row : table) {
-        if (listsOwned ? GameManager::GetWeaponData(row.*id)->IsBuy : PriceIn(currency, row) != 0) rows.push_back(&row);
+        if (listsOwned ? GameManager::GetWeaponData(row.*id)->IsBuy : PriceIn(currency, row) != 0)
+            rows.push_back(&row);
     }
-    if (!listsOwned) std::ranges::stable_sort(rows, {}, [&](const Row* row) { return PriceIn(currency, *row); });
+    if (!listsOwned)
+        std::ranges::stable_sort(rows, {}, [&](const Row* row) { return PriceIn(currency, *row); });
 
     for (std::size_t i = 0; i < rows.size(); ++i) GetPrefab(i).DataLoad(*rows[i], currency);
     for (std::size_t i = rows.size(); i < WeaponObj.size(); ++i) WeaponObj[i]->Object().SetActive(false);
