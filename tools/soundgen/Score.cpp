@@ -10,6 +10,7 @@ namespace soundgen {
 namespace {
 
 constexpr float kStrumDelay = 0.011f;
+constexpr float kDrumAttack = 0.001f;
 
 struct Note {
     std::string word;
@@ -93,7 +94,7 @@ Score& Score::Accompany(Instrument instrument, float gain, int octave, const std
 Score& Score::Beat(Sound (*drum)(), float gain, const std::string& pattern) {
     for (int step = 0; step < Steps(); ++step) {
         const char stroke = pattern[step % pattern.size()];
-        if (stroke != '.') mix.Add(drum(), stroke == 'X' ? gain : gain / 2, TimeOf(step));
+        if (stroke != '.') mix.Add(drum().Fade(kDrumAttack, 0), stroke == 'X' ? gain : gain / 2, TimeOf(step));
     }
     return *this;
 }

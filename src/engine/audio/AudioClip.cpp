@@ -20,6 +20,7 @@ AudioClipPtr AudioClip::LoadFile(const std::string& file) {
         throw Fault("Cannot load {}: {}", file, SDL_GetError());
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(bytes, SDL_FreeWAV);
     if (format.format != AUDIO_S16SYS || format.channels != 1) throw Fault("{} is not 16-bit mono", file);
+    if (size < 2) throw Fault("{} holds no sound", file);
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
     return std::make_shared<const AudioClip>(std::filesystem::path(file).stem(), format.freq,
                                              std::vector(samples, samples + size / 2));

@@ -19,6 +19,21 @@ Vec3 CutDirection(Vec3 size, RandomStream& random) {
     return Normalized(direction);
 }
 
+// A cut through it leaves a fair share on each side, which one through the middle of the box around a bent
+// shape does not. The box still bounds it, for a shape that is not quite closed.
+Vec3 CenterOfMass(const Mesh& mesh) {
+    const Bounds bounds = BoundsOf(mesh);
+    Vec3 moment;
+    float mass = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position - bounds.Center(); };
+        const float share = glm::dot(corner(0), glm::cross(corner(1), corner(2)));
+        moment += (corner(0) + corner(1) + corner(2)) * (share / 4);
+        mass += share;
+    }
+    return glm::clamp(bounds.Center() + (mass > 0 ? moment / mass : Vec3(0)), bounds.min, bounds.max);
+}
+
 }  // namespace
 
 std::vector<Shape> Shape::Fracture(int count, Color inside, int seed) const {
@@ -28,7 +43,7 @@ std::vector<Shape> Shape::Fracture(int count, Color inside, int seed) const {
         const auto largest = std::ranges::max_element(pieces, {}, &Shape::Volume);
         const Bounds bounds = largest->GetBounds();
         const Vec3 normal = CutDirection(bounds.Size(), random);
-        const Vec3 point = bounds.Center() + normal * bounds.Size() * random.Float(-0.1f, 0.1f);
+        const Vec3 point = CenterOfMass(largest->mesh) + normal * bounds.Size() * random.Float(-0.1f, 0.1f);
         Shape other = largest->KeepBehind(point, -normal, inside);
         *largest = largest->KeepBehind(point, normal, inside);
         pieces.push_back(std::move(other));

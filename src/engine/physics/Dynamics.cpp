@@ -32,6 +32,23 @@ std::unique_ptr<btCollisionShape> HullOf(const Collider& collider) {
     return hull;
 }
 
+// A small piece moves further in a step than it is thick, so a ball inside it is swept along its way.
+void PreventTunnelling(btRigidBody& body) {
+    btVector3 min, max;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    const float radius = size[size.minAxis()] / 4;
+    body.setCcdSweptSphereRadius(radius);
+    body.setCcdMotionThreshold(radius);
+}
+
+struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* found) override {
+        static_cast<btCollisionObject*>(found->m_clientObject)->activate();
+        return true;
+    }
+};
+
 // The defaults reserve megabytes for thousands of contacts.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -70,14 +87,26 @@ struct Dynamics::Proxy {
         body->setDamping(kLinearDamping, kAngularDamping);
         body->setSleepingThresholds(kRestingSpeed, kRestingSpin);
         body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+        if (mass > 0) PreventTunnelling(*body);
     }
 
-    ~Proxy() {
+    ~Proxy() { Leave(); }
+
+    void Leave() {
+        WakeNeighbours();
         if (body->isInWorld()) world.removeRigidBody(body.get());
+    }
+
+    // What has come to rest on it would otherwise stay in the air once it has moved or gone.
+    void WakeNeighbours() {
+        const btBroadphaseProxy* known = body->getBroadphaseHandle();
+        Waker waker;
+        if (known) world.getBroadphase()->aabbTest(known->m_aabbMin, known->m_aabbMax, waker);
     }
 
     void Follow(const SceneObject& object) {
         if (std::exchange(poseVersion, object.PoseVersion()) == object.PoseVersion()) return;
+        WakeNeighbours();
         body->setCenterOfMassTransform(ToBullet(object.ToWorld(middle), object.Rotation()));
         if (body->isInWorld()) world.updateSingleAabb(body.get());
         body->activate();
@@ -86,7 +115,7 @@ struct Dynamics::Proxy {
     void Filter(int group, int mask) {
         const btBroadphaseProxy* known = body->getBroadphaseHandle();
         if (known && known->m_collisionFilterGroup == group && known->m_collisionFilterMask == mask) return;
-        if (known) world.removeRigidBody(body.get());
+        Leave();
         world.addRigidBody(body.get(), group, mask);
     }
 
@@ -107,19 +136,15 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
                     const LayerRules& rules) {
-    bool anyMoves = false;
-    for (RigidBody* body : bodies) {
-        Proxy& proxy = ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules);
-        Push(*body, proxy);
-        anyMoves |= proxy.body->isActive();
-    }
+    for (RigidBody* body : bodies) Push(*body, ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
     for (const Collider* collider : colliders) {
         if (collider->isTrigger) continue;
         const RigidBody* body = collider->Object().First<RigidBody>();
         if (!body || !(body->isAwake || body->isSwept)) ProxyOf(*collider, collider, 0, rules);
     }
     std::erase_if(proxies, [](auto& entry) { return !std::exchange(entry.second->isUsed, false); });
-    if (!anyMoves) return;
+    const auto moves = [this](const RigidBody* body) { return proxies.at(body->GetHandle())->body->isActive(); };
+    if (std::ranges::none_of(bodies, moves)) return;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
     for (RigidBody* body : bodies) Pull(*body, *proxies.at(body->GetHandle()));

@@ -42,6 +42,7 @@ void RigidBody::AddExplosionForce(float force, Vec3 center, float radius) {
 
 void RigidBody::OnEnable() {
     sweptTo = Object().Position();
+    touching.clear();
     if (isSwept || isAwake) PhysicsWorld::Get().Add(*this);
 }
 

@@ -5,6 +5,15 @@
 #include "engine/ui/Fonts.h"
 
 namespace engine {
+namespace {
+
+std::string WithoutLastCharacter(const std::string& text) {
+    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    const auto start = std::find_if(text.rbegin(), text.rend(), startsCharacter);
+    return {text.begin(), start == text.rend() ? text.begin() : start.base() - 1};
+}
+
+}  // namespace
 
 void Button::Alter(Brush& brush) const {
     if (!isDown || sinkDepth == 0) return;
@@ -56,7 +65,7 @@ void InputField::OnUpdateSelected() {
         if (event.kind == InputEvent::Kind::Text) {
             Type(event.text);
         } else if (event.key == Key::Backspace) {
-            EraseLast();
+            SetText(WithoutLastCharacter(text));
         } else if (event.key == Key::Enter || event.key == Key::Escape) {
             EndEdit();
         }
@@ -65,14 +74,9 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::Type(std::string_view typed) {
-    SetText(text + std::string(typed));
-    while (limit > 0 && DecodeUtf8(text).size() > limit) EraseLast();
-}
-
-void InputField::EraseLast() {
-    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
-    const auto start = std::find_if(text.rbegin(), text.rend(), startsCharacter);
-    SetText(std::string(text.begin(), start == text.rend() ? text.begin() : start.base() - 1));
+    std::string longer = text + std::string(typed);
+    while (limit > 0 && DecodeUtf8(longer).size() > limit) longer = WithoutLastCharacter(longer);
+    SetText(longer);
 }
 
 void InputField::EndEdit() {

@@ -90,7 +90,6 @@ public:
 
 private:
     void Type(std::string_view typed);
-    void EraseLast();
     void EndEdit();
     void Show();
 

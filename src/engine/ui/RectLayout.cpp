@@ -55,6 +55,8 @@ RectLayout& RectLayout::SetExtraSize(Vec2 value) {
 
 void RectLayout::OnAttach() {
     Object().SetPlacementDriver(this);
+    // An object that was placed before it got its rectangle keeps that offset. A copy has its own already.
+    if (!std::exchange(isAttached, true)) anchoredPosition = Object().LocalPosition();
 }
 
 void RectLayout::OnLocalPositionSet() {

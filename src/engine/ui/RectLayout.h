@@ -65,6 +65,7 @@ private:
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition;
     Vec2 extraSize;
+    bool isAttached = false;
     bool isApplying = false;
 };
 

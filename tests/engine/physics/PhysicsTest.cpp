@@ -1,0 +1,243 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/meshkit/Shape.h"
+#include "support/RuntimeTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Notes each contact of its object as "trigger NAME" or "solid NAME".
+class Feeler : public Component {
+public:
+    void OnTriggerContact(Collider& other) override { Note("trigger ", other); }
+    void OnSolidContact(const Collision& collision) override { Note("solid ", collision.other); }
+
+    std::vector<std::string> contacts;
+    std::function<void()> afterContact;
+
+private:
+    void Note(const std::string& kind, const Collider& other) {
+        contacts.push_back(kind + other.Object().Name());
+        if (afterContact) afterContact();
+    }
+};
+
+class PhysicsTest : public RuntimeTest {
+protected:
+    static SceneObject& At(std::string_view name, Vec3 position) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetPosition(position);
+        return object;
+    }
+
+    static Collider& Wall(std::string_view name, float z, bool isTrigger) {
+        Collider& wall = At(name, {0, 0, z}).Add<BoxCollider>(Vec3(20, 20, 0.1f));
+        wall.isTrigger = isTrigger;
+        return wall;
+    }
+
+    static Feeler& Dart(Vec3 position = {}) {
+        SceneObject& dart = At("dart", position);
+        dart.SetActive(false);
+        dart.SetLayer("Dart");
+        dart.Add<SphereCollider>(0.1f);
+        dart.Add<RigidBody>().isSwept = true;
+        dart.SetActive(true);
+        return dart.Add<Feeler>();
+    }
+
+    static RigidBody& Falling(SceneObject& object, const Shape& shape) {
+        object.Add<MeshCollider>(shape.Finish());
+        auto& body = object.Add<RigidBody>();
+        body.SetGravity(true);
+        return body;
+    }
+
+    // Carries it as a tween would, 4 units in each physics step.
+    void Carry(Feeler& dart, Vec3 end) {
+        const float seconds = glm::distance(dart.Object().Position(), end) / 4 * Time::kPhysicsStep;
+        dart.Animate().Position(end, seconds).SetEase(Ease::Linear);
+        RunSeconds(seconds + 0.1f);
+    }
+
+    // Pieces of a ball, blown apart high above the floor.
+    std::vector<Ref<Collider>> Burst(float radius) {
+        std::vector<Ref<Collider>> pieces;
+        for (const Shape& shape : Shape::Sphere(radius).Fracture(8, kWhite)) {
+            SceneObject& piece = At("piece", {0, 60, 0});
+            Falling(piece, shape).AddExplosionForce(1500, {0, 60, 0}, 20);
+            pieces.push_back(piece.Get<Collider>());
+        }
+        return pieces;
+    }
+
+    void ExpectToComeToRest(const std::vector<Ref<Collider>>& pieces, float radius) {
+        RunSeconds(9);
+        std::vector<Vec3> places;
+        for (const auto& piece : pieces) places.push_back(piece->WorldCenter());
+        RunSeconds(1);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i]->WorldCenter(), places[i]);
+            EXPECT_NEAR(places[i].y, radius / 2, radius);
+            EXPECT_GT(glm::length(places[i]), radius) << "was not thrown";
+        }
+    }
+};
+
+TEST_F(PhysicsTest, AFastBodyReportsTheRingThatARayNames) {
+    SceneObject& face = At("face", {12, 20, 200});
+    face.SetLocalAngles({10, 25, 0});
+    face.SetLocalScale({1.5f, 1.5f, 0.2f});
+    for (int ring = 0; ring < 10; ++ring)
+        face.AddChild(std::to_string(10 - ring)).Add<MeshCollider>(Shape::Ring(ring, ring + 1).Finish()).isTrigger = true;
+    Physics::SetLayerStopsRays("Dart", false);
+
+    const Vec3 eye(0, 16, 0);
+    for (int shot = 0; shot < 180; ++shot) {
+        // Just inside or just outside a border, clear of the chords that stand in for its circle.
+        const int border = 1 + shot % 9;
+        const bool isOutside = shot % 2;
+        const Vec3 spot = AngleAxis(shot * 37.f, kForward) * kRight * (border + (isOutside ? 0.005f : -0.025f));
+        const auto hit = Physics::Raycast({eye, face.ToWorld(spot) - eye});
+        ASSERT_TRUE(hit);
+        const std::string ring = hit->collider->Object().Name();
+        EXPECT_EQ(ring, std::to_string(11 - border - isOutside));
+
+        Feeler& dart = Dart(eye);
+        Carry(dart, hit->point);
+        EXPECT_THAT(dart.contacts, ElementsAre("trigger " + ring)) << "shot " << shot;
+        dart.Object().Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, RaysMeetEachShapeAtItsSurface) {
+    At("box", {0, 0, 50}).Add<BoxCollider>(Vec3(4), Vec3(0, 0, 1));
+    At("sphere", {20, 0, 50}).Add<SphereCollider>(3).Object().SetUniformScale(2);
+    At("capsule", {40, 0, 50}).Add<CapsuleCollider>(1, 8);
+    for (const auto& [x, distance] : {std::pair(0.f, 49.f), {20.f, 44.f}, {40.f, 49.f}}) {
+        const auto hit = Physics::Raycast({{x, 0, 0}, {0, 0, 7}});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->distance, distance, 0.01f);
+        EXPECT_LT(hit->normal.z, -0.9f);
+    }
+    EXPECT_FALSE(Physics::Raycast({{40, 4.1f, 0}, kForward}));
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {}}));
+}
+
+TEST_F(PhysicsTest, ContactsComeOnceNearestFirstAndASolidEndsTheFlight) {
+    Wall("beyond", 12, true);
+    Feeler& wall = Wall("wall", 11, false).Object().Add<Feeler>();
+    Wall("second", 10, true);
+    Wall("first", 9, true);
+    Feeler& dart = Dart();
+    dart.Object().Require<RigidBody>().SetVelocity({0, 0, 200});
+    RunSeconds(1);
+    EXPECT_THAT(dart.contacts, ElementsAre("trigger first", "trigger second", "solid wall"));
+    EXPECT_THAT(wall.contacts, ElementsAre("solid dart"));
+    EXPECT_NEAR(dart.Object().Position().z, 10.95f, 0.05f);
+}
+
+TEST_F(PhysicsTest, AColliderDisabledOrDestroyedInAContactGetsNoMore) {
+    Wall("first", 9, true);
+    Collider& second = Wall("second", 9.5f, true);
+    Wall("third", 10, true);
+    Wall("fourth", 10.5f, true);
+    Feeler& dart = Dart();
+    dart.afterContact = [&] {
+        dart.contacts.size() == 1 ? second.Object().Destroy() : dart.Object().Require<Collider>().SetEnabled(false);
+    };
+    Carry(dart, {0, 0, 40});
+    EXPECT_THAT(dart.contacts, ElementsAre("trigger first", "trigger third"));
+}
+
+TEST_F(PhysicsTest, AReusedBodyMeetsTheSameColliderAgain) {
+    Wall("wall", 2, true);
+    Feeler& dart = Dart();
+    dart.afterContact = [&] { dart.Object().SetActive(false); };
+    for (int use = 0; use < 2; ++use) {
+        dart.Object().SetPosition({});
+        dart.Object().SetActive(true);
+        dart.Object().SetPosition({0, 0, 4});
+        RunFrames(3);
+    }
+    EXPECT_THAT(dart.contacts, ElementsAre("trigger wall", "trigger wall"));
+}
+
+TEST_F(PhysicsTest, LayersLetRaysAndBodiesPass) {
+    Wall("debris", 10, false).Object().SetLayer("Debris");
+    Wall("wall", 20, false);
+    EXPECT_EQ(Physics::Raycast({{}, kForward})->collider->Object().Name(), "debris");
+    Physics::SetLayerStopsRays("Debris", false);
+    EXPECT_EQ(Physics::Raycast({{}, kForward})->collider->Object().Name(), "wall");
+
+    Physics::SetLayersCollide("Debris", "Dart", false);
+    Feeler& dart = Dart();
+    Carry(dart, {0, 0, 15});
+    EXPECT_THAT(dart.contacts, IsEmpty());
+
+    At("shelf", {100, 0, 0}).Add<BoxCollider>(Vec3(40, 2, 40)).Object().SetLayer("Debris");
+    SceneObject &caught = At("caught", {95, 5, 0}), &ghost = At("ghost", {105, 5, 0});
+    ghost.SetLayer("Dart");
+    for (SceneObject* box : {&caught, &ghost}) Falling(*box, Shape::Box(Vec3(2)));
+    RunSeconds(2);
+    EXPECT_NEAR(caught.Position().y, 2, 0.2f);
+    EXPECT_LT(ghost.Position().y, -20);
+}
+
+TEST_F(PhysicsTest, FragmentsFallAndRestOnASlab) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(800, 10, 800));
+    ExpectToComeToRest(Burst(4), 4);
+}
+
+TEST_F(PhysicsTest, SmallFragmentsDoNotFallThroughASheet) {
+    At("floor", {}).Add<MeshCollider>(Shape::Grid({800, 800}, {8, 8}).Finish());
+    ExpectToComeToRest(Burst(1), 1);
+}
+
+TEST_F(PhysicsTest, ForcesFollowTheirModeTheMassAndTheConstraints) {
+    auto& body = At("body", {}).Add<BoxCollider>(Vec3(2)).Object().Add<RigidBody>();
+    body.mass = 2;
+    RunSeconds(0.5f);
+    EXPECT_EQ(body.Object().Position(), Vec3(0));
+
+    body.AddForce({100, 0, 0});
+    body.AddForce({0, 100, 0}, ForceMode::Acceleration);
+    body.AddForce({0, 0, 100}, ForceMode::Impulse);
+    body.AddExplosionForce(1000, {0, 30, 0}, 20);
+    EXPECT_LT(glm::distance(body.Velocity(), Vec3(1, 2, 50)), 1e-4f);
+
+    body.constraints.position = {true, true, false};
+    body.SetGravity(true);
+    body.AddForceAt({0, 0, 4}, {1, 0, 0}, ForceMode::Impulse);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Vec2(body.Object().Position()), Vec2(0));
+    EXPECT_NEAR(body.Object().Position().z, 10.4f, 1);
+    EXPECT_GT(body.Object().Right().z, 0.1f) << "the pushed side leads";
+}
+
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
+    SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
+    SceneObject& box = At("box", {0, 2, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(5);
+    shelf.Destroy();
+    RunSeconds(1);
+    EXPECT_LT(box.Position().y, -20);
+}
+
+TEST_F(PhysicsTest, BodiesStandWhileTheGameIsPaused) {
+    SceneObject& box = At("box", {});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(1);
+    EXPECT_NEAR(box.Position().y, -49, 2.5f);
+    Time::SetScale(0);
+    const Vec3 paused = box.Position();
+    RunSeconds(1);
+    EXPECT_EQ(box.Position(), paused);
+}
+
+}  // namespace
+}  // namespace engine

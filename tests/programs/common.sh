@@ -1,0 +1,21 @@
+# What the tests of whole programs share. Each runs in the build folder, with a scratch folder of its own.
+set -eu
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export ALSOFT_DRIVERS=null
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 20 "$scratch"/*.txt
+    exit 1
+}
+
+# Repeats a command until it succeeds, for a minute at most.
+eventually() {
+    for _ in $(seq 600); do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "never came true: $*"
+}
