@@ -12,13 +12,15 @@ constexpr Color kNavy = Rgb(0x1d2b4a), kGreen = Rgb(0x58b947), kAmber = Rgb(0xff
 
 SpritePtr Drawing(const std::string& name, std::string_view attributes, std::string_view shapes) {
     return Resources::Cached(name, [&]() -> SpritePtr {
-        return std::make_shared<Sprite>(name, fmt::format(R"(<svg width="90" height="90" {}>{}</svg>)", attributes, shapes));
+        return std::make_shared<Sprite>(
+            name, fmt::format(R"(<svg width="90" height="90" {}>{}</svg>)", attributes, shapes));
     });
 }
 
 SpritePtr Plate() {
-    return Drawing("SamplePlate", R"(data-border="30 30 30 30")",
-                   R"(<rect x="3" y="3" width="84" height="84" rx="26" fill="#ffffff" stroke="#707070" stroke-width="6"/>)");
+    return Drawing(
+        "SamplePlate", R"(data-border="30 30 30 30")",
+        R"(<rect x="3" y="3" width="84" height="84" rx="26" fill="#ffffff" stroke="#707070" stroke-width="6"/>)");
 }
 
 SpritePtr Disc() {
@@ -46,7 +48,8 @@ void AddShowpieces(SceneObject& page, const TexturePtr& picture) {
     clock.fillAmount = 0.7f;
 
     SceneObject& note = Paint(AddRect(row, "note", {}, {480, 200}), Plate(), kNavy).Object();
-    Label(note, "Long text wraps, shrinks to fit and finds 弓箭 in a second font.", {.alignment = 0, .wraps = true});
+    Label(note, "Long text wraps, shrinks to fit and finds 弓箭 in a second font.",
+          {.alignment = 0, .wraps = true});
     note.Add<GroupAlpha>().SetAlpha(0.8f);
 
     Paint(AddRect(row, "monitor", {}, Vec2(200)), nullptr, kWhite).texture = picture;

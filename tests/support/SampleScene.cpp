@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-MeshRenderer& Show(SceneObject& parent, const Shape& shape, Vec3 position, MaterialPtr material = Material::Matt()) {
+MeshRenderer& Show(SceneObject& parent, const Shape& shape, Vec3 position,
+                   MaterialPtr material = Material::Matt()) {
     return parent.AddChild("model", position).Add<MeshRenderer>(shape.Finish(), std::move(material));
 }
 
@@ -46,11 +47,14 @@ void AddStillLife(SceneObject& world) {
     const Shape::Outline bottle = {{0, 0}, {2.5f, 0}, {2.5f, 8}, {1, 11}, {1, 15}, {0, 15}};
     Show(world, Shape::Lathe(bottle).Smooth().Paint(Rgb(0x66e0ff, 0.5f)), {-9, 0, 62}, Material::Glass());
     Show(world, Shape::RoundedBox(Vec3(8), 1, 3).Paint(Rgb(0xe8503f)), {-13, 4, 78});
-    Show(world, Shape::Torus(4, 1.4f).Smooth().Turn({70, 0, 0}).Paint(Rgb(0xffb52e)), {12, 5.4f, 66}, Material::Glossy());
+    Show(world, Shape::Torus(4, 1.4f).Smooth().Turn({70, 0, 0}).Paint(Rgb(0xffb52e)), {12, 5.4f, 66},
+         Material::Glossy());
     Show(world, Shape::Extrude({{0, 0}, {4, 5}, {0, 3}, {-4, 5}}, 2, 0.4f).Paint(Rgb(0xb070e0)), {-4, 0, 52});
-    Show(world, Shape::Tube(Spline({{-14, 0, 0}, {-9, 24, 0}, {9, 24, 0}, {14, 0, 0}}), {1.5f, 0.7f, 1.5f}), {0, 0, 110});
+    Show(world, Shape::Tube(Spline({{-14, 0, 0}, {-9, 24, 0}, {9, 24, 0}, {14, 0, 0}}), {1.5f, 0.7f, 1.5f}),
+         {0, 0, 110});
     for (int ring = 0; ring < 5; ++ring)
-        Show(world, Shape::Ring(ring * 1.6f, (ring + 1) * 1.6f).Paint(ring % 2 ? kWhite : Rgb(0xe8503f)), {0, 13, 110});
+        Show(world, Shape::Ring(ring * 1.6f, (ring + 1) * 1.6f).Paint(ring % 2 ? kWhite : Rgb(0xe8503f)),
+             {0, 13, 110});
     for (const Shape& piece : Shape::Sphere(3).Paint(Rgb(0x2e8b3d)).Fracture(6, Rgb(0xf04a5a)))
         Show(world, piece, Vec3(5, 4, 52) + piece.GetBounds().Center() * 0.7f);
     world.AddChild("banner", {12, 12, 90}).Add<MeshRenderer>(Banner(), Chequered());
@@ -59,8 +63,14 @@ void AddStillLife(SceneObject& world) {
 void AddEffects(SceneObject& world) {
     SceneObject& fountain = world.AddChild("fountain", {1, 0, 75});
     fountain.SetLocalAngles({-90, 0, 0});
-    fountain.Add<ParticleSystem>(ParticleSystem::Settings{.rate = 50, .speed = {20, 28}, .size = {1, 2},
-        .color = Rgb(0xffe066), .spread = 20, .gravity = 40, .look = Billboards::Look::Star, .playsOnEnable = true});
+    fountain.Add<ParticleSystem>(ParticleSystem::Settings{.rate = 50,
+                                                          .speed = {20, 28},
+                                                          .size = {1, 2},
+                                                          .color = Rgb(0xffe066),
+                                                          .spread = 20,
+                                                          .gravity = 40,
+                                                          .look = Billboards::Look::Star,
+                                                          .playsOnEnable = true});
 
     SceneObject& orbit = world.AddChild("orbit", {0, 30, 90});
     auto& trail = orbit.AddChild("comet", {14, 0, 0}).Add<TrailRenderer>();

@@ -14,7 +14,8 @@ namespace {
 
 using Samples = std::span<const std::int16_t>;
 
-const std::set<std::string> kLoops = {"MainBgm", "new主界面音乐", "Bgm1", "环境夜晚", "timecount", "风吹树叶", "环境下雨"};
+const std::set<std::string> kLoops = {"MainBgm",   "new主界面音乐", "Bgm1",    "环境夜晚",
+                                      "timecount", "风吹树叶",      "环境下雨"};
 
 float Peak(Samples samples) {
     const auto [low, high] = std::ranges::minmax(samples);
@@ -37,7 +38,8 @@ int SharpestBend(Samples samples) {
 
 TEST(SoundGenerator, EveryClipIsItsOwnAndNeitherSilentNorClipped) {
     std::set<std::vector<std::int16_t>> distinct;
-    for (const auto& file : std::filesystem::directory_iterator(Resources::ProgramFolder() + "/generated/Audio")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(Resources::ProgramFolder() + "/generated/Audio")) {
         const AudioClipPtr clip = AudioClip::LoadFile(file.path());
         SCOPED_TRACE(clip->name);
         distinct.insert(clip->samples);
@@ -60,7 +62,8 @@ TEST(SoundGenerator, LoopsAreLongSeamlessAndUnderTheEffects) {
 
         const std::int16_t seam[] = {samples.end()[-2], samples.back(), samples[0], samples[1]};
         const std::size_t moment = clip->rate / 20;
-        EXPECT_LE(SharpestBend(seam), std::max(SharpestBend(samples.first(moment)), SharpestBend(samples.last(moment))));
+        EXPECT_LE(SharpestBend(seam),
+                  std::max(SharpestBend(samples.first(moment)), SharpestBend(samples.last(moment))));
         EXPECT_GT(Loudness(samples.last(moment)), Loudness(samples) / 10) << "falls silent before the seam";
     }
 }

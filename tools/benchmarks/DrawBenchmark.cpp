@@ -24,10 +24,12 @@ int main() {
         runtime.RunFrame();
         cost = window.Draw();
         window.Present();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("{} triangles in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at the 99th percentile\n",
-               cost.triangles, cost.drawCalls, times.front(), times[kFrames / 2], times[kFrames * 99 / 100]);
+    fmt::print(
+        "{} triangles in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at the 99th percentile\n",
+        cost.triangles, cost.drawCalls, times.front(), times[kFrames / 2], times[kFrames * 99 / 100]);
     return Faults::Count();
 }

@@ -94,7 +94,8 @@ Score& Score::Accompany(Instrument instrument, float gain, int octave, const std
 Score& Score::Beat(Sound (*drum)(), float gain, const std::string& pattern) {
     for (int step = 0; step < Steps(); ++step) {
         const char stroke = pattern[step % pattern.size()];
-        if (stroke != '.') mix.Add(drum().Fade(kDrumAttack, 0), stroke == 'X' ? gain : gain / 2, TimeOf(step));
+        if (stroke != '.')
+            mix.Add(drum().Fade(kDrumAttack, 0), stroke == 'X' ? gain : gain / 2, TimeOf(step));
     }
     return *this;
 }

@@ -26,7 +26,9 @@ Vec3 CenterOfMass(const Mesh& mesh) {
     Vec3 moment;
     float mass = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position - bounds.Center(); };
+        const auto corner = [&](int k) {
+            return mesh.vertices[mesh.indices[i + k]].position - bounds.Center();
+        };
         const float share = glm::dot(corner(0), glm::cross(corner(1), corner(2)));
         moment += (corner(0) + corner(1) + corner(2)) * (share / 4);
         mass += share;

@@ -136,14 +136,17 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
                     const LayerRules& rules) {
-    for (RigidBody* body : bodies) Push(*body, ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
+    for (RigidBody* body : bodies)
+        Push(*body, ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
     for (const Collider* collider : colliders) {
         if (collider->isTrigger) continue;
         const RigidBody* body = collider->Object().First<RigidBody>();
         if (!body || !(body->isAwake || body->isSwept)) ProxyOf(*collider, collider, 0, rules);
     }
     std::erase_if(proxies, [](auto& entry) { return !std::exchange(entry.second->isUsed, false); });
-    const auto moves = [this](const RigidBody* body) { return proxies.at(body->GetHandle())->body->isActive(); };
+    const auto moves = [this](const RigidBody* body) {
+        return proxies.at(body->GetHandle())->body->isActive();
+    };
     if (std::ranges::none_of(bodies, moves)) return;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);

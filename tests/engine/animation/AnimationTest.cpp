@@ -1,5 +1,4 @@
 #include "engine/animation/Animation.h"
-
 #include "engine/animation/Animator.h"
 #include "support/RuntimeTest.h"
 
@@ -15,11 +14,14 @@ protected:
     Clip Slide(std::string name = "slide", float reach = 10) {
         Clip clip(std::move(name), 1);
         clip.Move("arm", {{0, {}}, {1, {reach, 0, 0}, Ease::Linear}});
-        for (float time : {0.f, 0.5f, 1.f}) clip.At(time, [this, time](SceneObject&) { events.push_back(time); });
+        for (float time : {0.f, 0.5f, 1.f})
+            clip.At(time, [this, time](SceneObject&) { events.push_back(time); });
         return clip;
     }
 
-    static Clip Hold(std::string name, float x) { return Clip(std::move(name), 1).Move("arm", {{0, {x, 0, 0}}}).Looping(); }
+    static Clip Hold(std::string name, float x) {
+        return Clip(std::move(name), 1).Move("arm", {{0, {x, 0, 0}}}).Looping();
+    }
     float X() const { return arm.LocalPosition().x; }
 
     SceneObject& figure = SceneObject::Create("figure");

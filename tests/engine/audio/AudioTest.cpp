@@ -18,7 +18,8 @@ protected:
     static AudioSource& Beeper() {
         constexpr int kRate = 16000;
         std::vector<std::int16_t> samples(kRate / 2);
-        for (int i = 0; i < std::ssize(samples); ++i) samples[i] = 16000 * std::sin(2 * kPi * 400 * i / kRate);
+        for (int i = 0; i < std::ssize(samples); ++i)
+            samples[i] = 16000 * std::sin(2 * kPi * 400 * i / kRate);
         AudioSource& source = SceneObject::Create("beeper").Add<AudioSource>();
         source.clip = std::make_shared<const AudioClip>("beep", kRate, std::move(samples));
         return source;

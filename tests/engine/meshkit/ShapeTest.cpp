@@ -1,6 +1,6 @@
-#include "engine/meshkit/Shape.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/meshkit/Shape.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,8 @@ int FacesShadedAgainstTheirFront(const Mesh& mesh) {
     int count = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int k) { return mesh.vertices.at(mesh.indices[i + k]); };
-        const Vec3 front = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 front =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         count += !(glm::dot(front, corner(0).normal) > -1e-5f);
     }
     return count;

@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/meshkit/Shape.h"
+#include "engine/physics/Physics.h"
 #include "support/RuntimeTest.h"
 
 namespace engine {
@@ -92,7 +91,9 @@ TEST_F(PhysicsTest, AFastBodyReportsTheRingThatARayNames) {
     face.SetLocalAngles({10, 25, 0});
     face.SetLocalScale({1.5f, 1.5f, 0.2f});
     for (int ring = 0; ring < 10; ++ring)
-        face.AddChild(std::to_string(10 - ring)).Add<MeshCollider>(Shape::Ring(ring, ring + 1).Finish()).isTrigger = true;
+        face.AddChild(std::to_string(10 - ring))
+            .Add<MeshCollider>(Shape::Ring(ring, ring + 1).Finish())
+            .isTrigger = true;
     Physics::SetLayerStopsRays("Dart", false);
 
     const Vec3 eye(0, 16, 0);
@@ -100,7 +101,8 @@ TEST_F(PhysicsTest, AFastBodyReportsTheRingThatARayNames) {
         // Just inside or just outside a border, clear of the chords that stand in for its circle.
         const int border = 1 + shot % 9;
         const bool isOutside = shot % 2;
-        const Vec3 spot = AngleAxis(shot * 37.f, kForward) * kRight * (border + (isOutside ? 0.005f : -0.025f));
+        const Vec3 spot =
+            AngleAxis(shot * 37.f, kForward) * kRight * (border + (isOutside ? 0.005f : -0.025f));
         const auto hit = Physics::Raycast({eye, face.ToWorld(spot) - eye});
         ASSERT_TRUE(hit);
         const std::string ring = hit->collider->Object().Name();
@@ -147,7 +149,8 @@ TEST_F(PhysicsTest, AColliderDisabledOrDestroyedInAContactGetsNoMore) {
     Wall("fourth", 10.5f, true);
     Feeler& dart = Dart();
     dart.afterContact = [&] {
-        dart.contacts.size() == 1 ? second.Object().Destroy() : dart.Object().Require<Collider>().SetEnabled(false);
+        dart.contacts.size() == 1 ? second.Object().Destroy()
+                                  : dart.Object().Require<Collider>().SetEnabled(false);
     };
     Carry(dart, {0, 0, 40});
     EXPECT_THAT(dart.contacts, ElementsAre("trigger first", "trigger third"));

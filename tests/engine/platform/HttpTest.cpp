@@ -1,11 +1,10 @@
-#include "engine/platform/Http.h"
-
 #include <httplib.h>
 
 #include <atomic>
 #include <thread>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Http.h"
 #include "support/RuntimeTest.h"
 
 namespace engine {
@@ -40,9 +39,10 @@ protected:
             });
         });
         server->Get("/cut", [](const Request&, Response& reply) {
-            reply.set_content_provider(100, "text/plain", [](std::size_t offset, std::size_t, DataSink& sink) {
-                return offset == 0 && sink.write("half", 4);
-            });
+            reply.set_content_provider(100, "text/plain",
+                                       [](std::size_t offset, std::size_t, DataSink& sink) {
+                                           return offset == 0 && sink.write("half", 4);
+                                       });
         });
         const int port = server->bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server->listen_after_bind(); });
@@ -97,7 +97,8 @@ TEST_F(HttpTest, HttpsNeedsATrustedCertificateForThatVeryHost) {
     const std::string certificate = folder.Path() + "/certificate.pem", key = folder.Path() + "/key.pem";
     const std::string command = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null", certificate, key);
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string host = Serve(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
 

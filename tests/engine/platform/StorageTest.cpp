@@ -81,7 +81,9 @@ TEST(Cipher, MatchesOpenSslAndRefusesDamagedText) {
     const std::string key(32, 'k');
     EXPECT_EQ(Cipher::ToBase64(Cipher::Encrypt("arrow", key)), "nA4pUeJG0kzfH4kmgt4+MQ==");
     for (const std::string plain : {"", "a", "sixteen letters!", "a text of more than two whole blocks"})
-        EXPECT_EQ(Cipher::Decrypt(Cipher::FromBase64(Cipher::ToBase64(Cipher::Encrypt(plain, key)) + "\n"), key), plain);
+        EXPECT_EQ(
+            Cipher::Decrypt(Cipher::FromBase64(Cipher::ToBase64(Cipher::Encrypt(plain, key)) + "\n"), key),
+            plain);
     for (const char* damaged : {"", "=", "not base64!", "YWJj"})
         EXPECT_THROW(Cipher::Decrypt(Cipher::FromBase64(damaged), key), std::runtime_error) << damaged;
 }

@@ -39,7 +39,8 @@ protected:
     Vec3 AtWorld(Vec3 point) const { return AtScreen(camera.ToScreen(point)); }
 
     static MeshRenderer& Show(Shape shape, Color color, MaterialPtr material = Material::Unlit()) {
-        return SceneObject::Create("model").Add<MeshRenderer>(shape.Paint(color).Finish(), std::move(material));
+        return SceneObject::Create("model").Add<MeshRenderer>(shape.Paint(color).Finish(),
+                                                              std::move(material));
     }
 
     static Shape Cube(Vec3 position) { return Shape::Box(Vec3(6)).Move(position); }
@@ -81,7 +82,10 @@ TEST_P(DrawingTest, StandingAndMovingThingsShadeTheGround) {
     scenery.Add<Light>().Object().SetLocalAngles({45, 180, 0});
     SceneObject& still = SceneObject::Create("still");
     still.SetActive(false);
-    still.Add<MeshRenderer>(Shape::Grid({400, 400}, {4, 4}).Add(Cube({-15, 15, 110})).Paint(Rgb(0x909090)).Finish()).isStatic = true;
+    still
+        .Add<MeshRenderer>(
+            Shape::Grid({400, 400}, {4, 4}).Add(Cube({-15, 15, 110})).Paint(Rgb(0x909090)).Finish())
+        .isStatic = true;
     scenery.SetActive(true);
     still.SetActive(true);
     SceneObject& mover = Show(Cube({15, 15, 110}), kRed, Material::Matt()).Object();
@@ -135,17 +139,20 @@ TEST_P(DrawingTest, ImagesAreFilledClippedAndFaded) {
     Patch(window, {}, Vec2(600), kRed);
     Draw();
     const std::pair<Vec2, Color> expected[] = {
-        {{-100, 600}, kGreen}, {{-50, 600}, kBlack}, {{70, 270}, kGreen}, {{70, 130}, kBlack},
-        {{-70, 270}, kBlack}, {{80, -480}, Rgb(0x800000)}, {{120, -400}, kBlack}, {{0, -280}, kBlack}};
-    for (const auto& [point, color] : expected) EXPECT_THAT(AtCanvas(point), Is(color)) << point.x << ", " << point.y;
+        {{-100, 600}, kGreen}, {{-50, 600}, kBlack},        {{70, 270}, kGreen},   {{70, 130}, kBlack},
+        {{-70, 270}, kBlack},  {{80, -480}, Rgb(0x800000)}, {{120, -400}, kBlack}, {{0, -280}, kBlack}};
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(AtCanvas(point), Is(color)) << point.x << ", " << point.y;
 }
 
 TEST_P(DrawingTest, ASlicedSpriteKeepsItsCornersAndLongTextItsBox) {
     Patch(canvas, {}, {1080, 1920}, kBlack);
-    Patch(canvas, {0, 500}, {800, 400}, kWhite).sprite = std::make_shared<Sprite>("Corner",
+    Patch(canvas, {0, 500}, {800, 400}, kWhite).sprite = std::make_shared<Sprite>(
+        "Corner",
         R"(<svg width="120" height="120" data-border="40 40 40 40"><rect width="120" height="120" fill="#0000ff"/>
            <rect width="40" height="40" fill="#ff0000"/></svg>)");
-    AddRect(canvas, "text", {0, -400}, {400, 100}).Add<Text>("A name far too long, 弓箭手 \xff", TextStyle{.size = 90});
+    AddRect(canvas, "text", {0, -400}, {400, 100})
+        .Add<Text>("A name far too long, 弓箭手 \xff", TextStyle{.size = 90});
     Draw();
     EXPECT_THAT(AtCanvas({-380, 680}), Is(kRed));
     EXPECT_THAT(AtCanvas({-280, 680}), Is(kBlue));
@@ -163,7 +170,8 @@ TEST_P(DrawingTest, ASlicedSpriteKeepsItsCornersAndLongTextItsBox) {
 TEST_P(DrawingTest, ParticlesShowUntilTheyHaveLivedOut) {
     SceneObject& puff = SceneObject::Create("puff");
     puff.SetPosition({0, 0, 50});
-    auto& particles = puff.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 5, .speed = {0}, .size = {10}, .color = kRed, .look = Billboards::Look::Dot});
+    auto& particles = puff.Add<ParticleSystem>(ParticleSystem::Settings{
+        .burst = 5, .speed = {0}, .size = {10}, .color = kRed, .look = Billboards::Look::Dot});
     particles.Play();
     Draw();
     EXPECT_THAT(AtCanvas({}), Is(kRed));

@@ -17,7 +17,9 @@ using Kind = InputEvent::Kind;
 class ControlsTest : public RuntimeTest {
 protected:
     static Vec2 Middle(const Component& control) { return control.Object().Position(); }
-    static void Post(Kind kind, Vec2 canvasPoint) { Input::Post({kind, Screen::ToWindow(Canvas::ToScreen(canvasPoint))}); }
+    static void Post(Kind kind, Vec2 canvasPoint) {
+        Input::Post({kind, Screen::ToWindow(Canvas::ToScreen(canvasPoint))});
+    }
 
     void Send(Kind kind, Vec2 canvasPoint) {
         Post(kind, canvasPoint);
@@ -86,8 +88,11 @@ TEST_F(ControlsTest, AnchoredControlsStayOnTheScreenAndUnderTheFingerAtAnySize) 
 
 TEST_F(ControlsTest, AHigherCanvasCoversALowerOneWhereItIsOpaque) {
     SceneObject& top = SceneObject::Create("top").Add<Canvas>(Canvas::Space::Screen, 1).Object();
-    Image& cover = AddRect(top, "cover", Middle(*page.play), {400, 100}).Add<Image>(std::make_shared<Sprite>(
-        "LeftHalf", R"(<svg width="40" height="10"><rect width="20" height="10" fill="#ffffff"/></svg>)"));
+    Image& cover =
+        AddRect(top, "cover", Middle(*page.play), {400, 100})
+            .Add<Image>(std::make_shared<Sprite>(
+                "LeftHalf",
+                R"(<svg width="40" height="10"><rect width="20" height="10" fill="#ffffff"/></svg>)"));
     cover.takesTouches = true;
     cover.touchAlpha = 0.5f;
     Tap(Middle(cover) - Vec2(100, 0));
