@@ -18,7 +18,7 @@ public:
     };
 
     HttpReplyPtr GetTimePage(Scheme scheme, std::string_view path) const;
-    HttpReplyPtr GetEventPage(std::string_view path) const;
+    virtual HttpReplyPtr GetEventPage(std::string_view path) const;
     void OpenStorePage(std::string_view path) const;
     bool IsReachable() const;
 

@@ -5,6 +5,7 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/screens/daily/UIDailyView.h"
 #include "game/screens/hub/UISelectView.h"
+#include "game/screens/level/UIStatusView.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,9 @@ void PayCoins() {
 
 void Grant(RewardVideoKind kind) {
     switch (kind) {
-        case RewardVideoKind::Revive: return SendAdEvent("Revive");
+        case RewardVideoKind::Revive:
+            if (const auto hud = GetUI<UIStatusView>()) hud->RecoverGame();
+            return SendAdEvent("Revive");
         case RewardVideoKind::PVP: Game().PvpAds = true; return SendAdEvent("PVP");
         case RewardVideoKind::AddCoins: PayCoins(); return SendAdEvent("AddCoins");
         case RewardVideoKind::DoubleReward: Game().CanShowInter = true; return SendAdEvent("DoubleReward");

@@ -26,6 +26,19 @@ protected:
         hub = GetUI<UISelectView>();
     }
 
+    // Taps one after the other, each as soon as nothing covers it.
+    void Tap(std::initializer_list<std::string_view> pathEnds) {
+        for (const std::string_view pathEnd : pathEnds) driver->TapWhenReady(pathEnd);
+    }
+
+    // Whether that text comes up, after which all toasts are left to pass.
+    bool Toasts(std::string_view text) {
+        driver->Wait(0.4f);
+        const bool isShown = playtest::Driver::Shows(text);
+        driver->Wait(1);
+        return isShown;
+    }
+
     std::optional<playtest::Driver> driver;
     Ref<UISelectView> hub;
 };
