@@ -23,7 +23,9 @@ protected:
         driver->Wait(AdNetwork::kCardSeconds + 0.1f);
     }
 
-    static FixedReply& ReplaceEventServer() { return static_cast<FixedReply&>(Services::Set<Web>(std::make_unique<FixedReply>())); }
+    static FixedReply& ReplaceEventServer() {
+        return static_cast<FixedReply&>(Services::Set<Web>(std::make_unique<FixedReply>()));
+    }
 };
 
 TEST_F(AdsTest, AVideoFreezesTheGameAndPaysOnlyWhenWatchedToItsEnd) {
@@ -69,7 +71,9 @@ TEST_F(AdsTest, RevenueIsReportedAtTheFixedCountsAtTheCountrysRate) {
     Game().synchronousIp();
     EXPECT_EQ(driver->Logged("Social: purchase"), 3);
     for (const char* amount : {"0.08", "0.2", "0.1"})
-        EXPECT_EQ(driver->Logged(fmt::format("purchase {} USD mygame_packagename=com.custom.purchasead", amount)), 1);
+        EXPECT_EQ(
+            driver->Logged(fmt::format("purchase {} USD mygame_packagename=com.custom.purchasead", amount)),
+            1);
 }
 
 TEST_F(AdsTest, TheCountryIsAskedForUntilAGoodReplyComes) {
@@ -83,7 +87,8 @@ TEST_F(AdsTest, TheCountryIsAskedForUntilAGoodReplyComes) {
     driver->Wait(2);
     EXPECT_EQ(server.requests, 2);
 
-    for (const char* garbled : {"<html>", "[1]", R"({"country":7})", R"({"ip":"1"})", "{\"country\":\"\xff\"}"}) {
+    for (const char* garbled :
+         {"<html>", "[1]", R"({"country":7})", R"({"ip":"1"})", "{\"country\":\"\xff\"}"}) {
         server.reply.body = garbled;
         Game().synchronousIp();
         driver->Wait(0.1f);

@@ -21,7 +21,8 @@ protected:
     // Noon is the player's own.
     DailyTest() { setenv("TZ", "UTC", 1); }
 
-    void EnterAt(std::string_view now, std::string_view lastSignIn, std::string_view lastBox, bool isOffline = false) {
+    void EnterAt(std::string_view now, std::string_view lastSignIn, std::string_view lastBox,
+                 bool isOffline = false) {
         playtest::Setup setup;
         setup.clock = std::llround(At(now).SecondsSince(DateTime::Of(1970, 1, 1))) * 1000;
         setup.game.web.isOffline = isOffline;
@@ -33,12 +34,15 @@ protected:
         driver->Wait(0.5f);
     }
 
-    void EnterWithSignInDue() { EnterAt("2030-03-10T08:00:00", "2019-01-01T00:00:00", "2030-03-10T00:00:00"); }
+    void EnterWithSignInDue() {
+        EnterAt("2030-03-10T08:00:00", "2019-01-01T00:00:00", "2030-03-10T00:00:00");
+    }
 
     // Closes the view and opens it again that long after `earlier`.
     void Reopen(DateTime earlier, int seconds) {
         Tap({"Close"});
-        WallClock::StartAt(std::llround(earlier.SecondsSince(DateTime::Of(1970, 1, 1)) * 1000) + seconds * 1000LL);
+        WallClock::StartAt(std::llround(earlier.SecondsSince(DateTime::Of(1970, 1, 1)) * 1000) +
+                           seconds * 1000LL);
         Tap({"Daily"});
         driver->Wait(0.3f);
     }
@@ -56,7 +60,8 @@ protected:
 
 TEST_F(DailyTest, TheWeekPaysDayByDayAndThenStartsAgain) {
     EnterWithSignInDue();
-    const std::pair<int, int> totals[]{{500, 0}, {500, 3}, {1500, 3}, {1500, 8}, {3000, 8}, {5000, 8}, {5000, 15}};
+    const std::pair<int, int> totals[]{{500, 0},  {500, 3},  {1500, 3}, {1500, 8},
+                                       {3000, 8}, {5000, 8}, {5000, 15}};
     for (int day = 0; day < 7; ++day) {
         const std::string path = fmt::format("Days/{}", day);
         EXPECT_EQ(Week(), std::string(day, 'v') + '*' + std::string(6 - day, '.'));
@@ -105,10 +110,11 @@ TEST_F(DailyTest, TheFreeCoinsComeBackAfterAnHour) {
 
 TEST_F(DailyTest, TheBoxIsDueFromNoonOfALaterDay) {
     Enter(5);
-    const std::tuple<const char*, const char*, bool> cases[]{{"2030-03-10T09:00:00", "2030-03-10T13:00:00", false},
-                                                             {"2030-03-09T13:00:00", "2030-03-10T11:59:59", false},
-                                                             {"2030-03-09T13:00:00", "2030-03-10T12:00:00", true},
-                                                             {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false}};
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"2030-03-10T09:00:00", "2030-03-10T13:00:00", false},
+        {"2030-03-09T13:00:00", "2030-03-10T11:59:59", false},
+        {"2030-03-09T13:00:00", "2030-03-10T12:00:00", true},
+        {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false}};
     for (const auto& [last, now, isDue] : cases) {
         Record().GiftGetTime = At(last);
         EXPECT_EQ(UIGiftBoxView::IsDue(At(now)), isDue) << last << " " << now;

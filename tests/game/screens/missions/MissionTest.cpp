@@ -17,9 +17,10 @@ protected:
     }
 
     void Press(int mission) {
- Tap({fmt::format("{}/ClickButton", mission)});
- // The rows close up in the next frame.
- driver->Step(); }
+        Tap({fmt::format("{}/ClickButton", mission)});
+        // The rows close up in the next frame.
+        driver->Step();
+    }
 
     std::vector<int> Rows() const {
         std::vector<int> ids;
