@@ -200,6 +200,20 @@ TEST_F(PhysicsTest, SmallFragmentsDoNotFallThroughASheet) {
     ExpectToComeToRest(Burst(1), 1);
 }
 
+TEST_F(PhysicsTest, TwoRunsScatterTheirFragmentsAlike) {
+    const auto run = [this] {
+        runtime.emplace();
+        At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(800, 10, 800));
+        const auto pieces = Burst(4);
+        RunSeconds(4);
+        std::vector<Vec3> places;
+        for (const auto& piece : pieces) places.push_back(piece->WorldCenter());
+        return places;
+    };
+    const std::vector<Vec3> first = run();
+    EXPECT_EQ(run(), first);
+}
+
 TEST_F(PhysicsTest, ForcesFollowTheirModeTheMassAndTheConstraints) {
     auto& body = At("body", {}).Add<BoxCollider>(Vec3(2)).Object().Add<RigidBody>();
     body.mass = 2;
