@@ -1,6 +1,10 @@
 #include "content/Content.h"
 
 #include "content/boot/Managers.h"
+#include "content/levels/LevelScenes.h"
+#include "content/levels/Pieces.h"
+#include "content/levels/RingFace.h"
+#include "content/shooting/Equipment.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/missions/Missions.h"
@@ -13,6 +17,10 @@ namespace content {
 
 void RegisterContent() {
     RegisterSoundSources();
+    RegisterArrows();
+    RegisterLevels();
+    RegisterSupports();
+    RegisterRingFace();
     RegisterStartScreens();
     hub::RegisterHub();
     shop::RegisterShop();

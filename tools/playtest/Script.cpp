@@ -36,7 +36,12 @@ Json State() {
             {"record", Json::parse(IOHelper::SerializeObject(Record()))}};
 }
 
-void Run(Driver& driver, std::string_view command, const std::string& argument) {
+void Shoot(Archer& archer, std::string_view what) {
+    what == "best" ? archer.ShootBest() : what == "miss" ? archer.ShootMiss() : archer.ShootAt(what);
+}
+
+void Run(Driver& driver, Archer& archer, std::string_view command, const std::string& argument) {
+    if (command == "shoot") return Shoot(archer, argument);
     if (command == "wait") return driver.Wait(GameHelp::CutFloat(argument));
     if (command == "scene") return driver.WaitForScene(argument);
     if (command == "tap") return driver.Tap(argument);
@@ -66,10 +71,11 @@ int TakeFaults() {
 bool RunScript(const Setup& setup, std::istream& commands) {
     {
         Driver driver(setup);
+        Archer archer(driver, Skill::Expert, setup.seed);
         for (std::string line; std::getline(commands, line);) {
             const std::size_t blank = line.find(' ');
             if (!line.empty())
-                Run(driver, line.substr(0, blank), blank == line.npos ? "" : line.substr(blank + 1));
+                Run(driver, archer, line.substr(0, blank), blank == line.npos ? "" : line.substr(blank + 1));
         }
     }
     return TakeFaults() == 0;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "game/foundation/core/Numbers.h"
 #include "game/foundation/save/GameDefines.h"
 #include "playtest/Commands.h"
 
@@ -14,6 +15,35 @@ std::int64_t ParseClock(const std::string& text) {
         throw CLI::ValidationError("--clock", "expected a time such as 2030-01-31T12:00:00Z");
     return std::llround(time->SecondsSince(DateTime::Of(1970, 1, 1)) * 1000);
 }
+
+Range ParseLevels(const std::string& text) {
+    const auto ends = Split(text, '-');
+    const Range range{ParseInt(ends.front()).value_or(0), ParseInt(ends.back()).value_or(0)};
+    if (ends.size() > 2 || range.first < 1 || range.first > range.last || range.last > GameDefines::kLevelCount) {
+        throw CLI::ValidationError("--levels", "expected a range within 1-360");
+    }
+    return range;
+}
+
+// The options of the whole runs.
+struct Run {
+    std::optional<Range> levels;
+    Skill skill = Skill::Expert;
+    int jobs = 1;
+    bool needsGold = false;
+    std::string folder;
+
+    void AddLevels(CLI::App& command) {
+        command.add_option_function<std::string>("--levels", [this](const std::string& text) { levels = ParseLevels(text); }, "A-B");
+    }
+
+    void AddSkill(CLI::App& command) {
+        const std::map<std::string, Skill> skills{{"expert", Skill::Expert}, {"casual", Skill::Casual}, {"blind", Skill::Blind}};
+        command.add_option("--skill", skill, "How well the bot shoots")->transform(CLI::CheckedTransformer(skills));
+    }
+
+    void AddJobs(CLI::App& command) { command.add_option("--jobs", jobs, "How many processes to run at once")->check(CLI::Range(1, 256)); }
+};
 
 void AddCommonOptions(CLI::App& app, Setup& setup) {
     setup.game.AddTo(app);
@@ -41,6 +71,22 @@ int main(int argc, char** argv) {
         return app.add_subcommand(name, help)->callback([&run, command] { run = command; });
     };
     addCommand("script", "Read commands from standard input", [&] { return RunScript(setup, std::cin); });
+
+    Run options;
+    CLI::App& campaign = *addCommand("campaign", "Play levels, entered through the map", [&] {
+        return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill, options.jobs, options.needsGold);
+    });
+    options.AddLevels(campaign);
+    options.AddSkill(campaign);
+    options.AddJobs(campaign);
+    campaign.add_flag("--require-gold", options.needsGold, "Fail unless every level ends in gold with no fallback");
+
+    CLI::App& tour = *addCommand("tour", "Take a picture of every screen, or of each level", [&] {
+        return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs) : RunTour(setup, options.folder, options.jobs);
+    });
+    tour.add_option("--out", options.folder, "The folder for the pictures")->required();
+    options.AddLevels(tour);
+    options.AddJobs(tour);
 
     if (const auto exitCode = engine::Options::Parse(app, argc, argv)) return *exitCode;
     try {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/Commands.h"
+
+namespace playtest {
+
+// One run of the game that takes named pictures on its way.
+class Visit {
+public:
+    Visit(const Setup& setup, std::string folder) : driver(setup), folder(std::move(folder)) {}
+
+    // After that many seconds.
+    void Picture(std::string_view name, float wait = 0);
+    // Aiming, in flight and on impact.
+    void PictureShot(std::string_view name, const std::function<void(Archer&)>& shoot = &Archer::ShootBest);
+
+    Driver driver;
+    Json lines = Json::array();
+
+private:
+    std::string folder;
+};
+
+// A part of the tour. Each runs in a process of its own.
+struct Leg {
+    // Changes the set-up, which starts as a first launch.
+    std::function<void(Setup&)> prepare;
+    std::function<void(Visit&)> walk;
+};
+
+}  // namespace playtest
