@@ -4,13 +4,13 @@
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Pieces.h"
 #include "content/levels/RingFace.h"
-#include "content/shooting/Equipment.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/missions/Missions.h"
 #include "content/screens/settings/Settings.h"
 #include "content/screens/shop/Shop.h"
 #include "content/screens/start/StartScreens.h"
+#include "content/shooting/Equipment.h"
 #include "game/foundation/flow/GameManager.h"
 
 namespace content {

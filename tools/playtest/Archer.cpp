@@ -42,9 +42,11 @@ int PointsOf(const Collider& collider) {
     const SceneObject& object = collider.Object();
     const Ref<NameData> name = object.Get<NameData>();
     const Ref<LevelManangr> hub = LevelManangr::Get();
-    if (!collider.IsRunning() || !collider.isTrigger || !name || !hub || !hub->ReactionNamed(name->NAME)) return 0;
+    if (!collider.IsRunning() || !collider.isTrigger || !name || !hub || !hub->ReactionNamed(name->NAME))
+        return 0;
     if (object.Tag() == Tag::Balloon) return kBalloonPoints;
-    const bool isGraded = Tag::IsOneOf(object.Tag(), {Tag::Doll, Tag::Broken, Tag::XiGua, Tag::XiGuaAdd, Tag::Daiup});
+    const bool isGraded =
+        Tag::IsOneOf(object.Tag(), {Tag::Doll, Tag::Broken, Tag::XiGua, Tag::XiGuaAdd, Tag::Daiup});
     return isGraded ? ParseInt(object.Name()).value_or(0) : 0;
 }
 
@@ -60,7 +62,8 @@ bool IsOpenTarget(const Collider& collider) {
 Ref<SceneObject> FindByPathEnd(std::string_view pathEnd) {
     for (SceneObject* root : Scenes::Roots()) {
         for (SceneObject* object : root->Subtree()) {
-            if (object->IsActiveInScene() && ("/" + object->Path()).ends_with(fmt::format("/{}", pathEnd))) return object;
+            if (object->IsActiveInScene() && ("/" + object->Path()).ends_with(fmt::format("/{}", pathEnd)))
+                return object;
         }
     }
     throw Fault("There is no active \"{}\" to shoot at", pathEnd);
@@ -85,7 +88,9 @@ void EnterNewestLevel(Driver& driver) {
 bool Archer::CanDraw() {
     const GameManager& game = Game();
     const Ref<UITutorialView> tutorial = GetUI<UITutorialView>();
-    if (!Hud() || game.isPause || game.IsCameraChange || game.IsShoting || (tutorial && tutorial->NeedToPause)) return false;
+    if (!Hud() || game.isPause || game.IsCameraChange || game.IsShoting ||
+        (tutorial && tutorial->NeedToPause))
+        return false;
     return !game.IsTurnBased() || PlayersBow().RaceCanShot;
 }
 
@@ -93,10 +98,15 @@ Ref<Collider> Archer::BestTarget() {
     std::vector<std::tuple<int, float, Collider*>> ranked;
     for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
         const int points = PointsOf(*collider);
-        if (points > 0) ranked.emplace_back(-points, -collider->WorldRadius() / glm::distance(collider->WorldCenter(), Eye()), collider.Get());
+        if (points > 0)
+            ranked.emplace_back(-points,
+                                -collider->WorldRadius() / glm::distance(collider->WorldCenter(), Eye()),
+                                collider.Get());
     }
-    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
-    const auto best = std::ranges::find_if(ranked, [](const auto& entry) { return IsOpenTarget(*std::get<2>(entry)); });
+    std::ranges::stable_sort(
+        ranked, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
+    const auto best =
+        std::ranges::find_if(ranked, [](const auto& entry) { return IsOpenTarget(*std::get<2>(entry)); });
     return best == ranked.end() ? nullptr : std::get<2>(*best);
 }
 
@@ -124,7 +134,8 @@ void Archer::ShootAt(std::string_view pathEnd) {
     Shoot([&]() -> std::optional<Goal> {
         if (!object) return std::nullopt;
         const Ref<Collider> collider = object->Get<Collider>();
-        return collider ? GoalAt(collider->WorldCenter(), collider->WorldRadius()) : GoalAt(object->Position(), 0);
+        return collider ? GoalAt(collider->WorldCenter(), collider->WorldRadius())
+                        : GoalAt(object->Position(), 0);
     });
 }
 
@@ -177,8 +188,11 @@ void Archer::Steer(const Sight& sight, int loads) {
 
         const Vec2 motion = goal && before ? goal->angles - before->angles : Vec2(0);
         const Vec2 turn = goal ? goal->angles + (glm::length(motion) < 1 ? motion : Vec2(0)) - aim : Vec2(0);
-        const Vec2 offset = turn * ArrowController::kFullOffset / (ArrowController::kTurnStep * PlayersBow().moveSpeed);
-        driver.Move(WindowPoint(sight ? glm::clamp(Vec2(PlayersBow().StartPos) + offset, -kFingerRoom, kFingerRoom) : kTouchDown));
+        const Vec2 offset =
+            turn * ArrowController::kFullOffset / (ArrowController::kTurnStep * PlayersBow().moveSpeed);
+        driver.Move(
+            WindowPoint(sight ? glm::clamp(Vec2(PlayersBow().StartPos) + offset, -kFingerRoom, kFingerRoom)
+                              : kTouchDown));
         before = goal;
     }
 }

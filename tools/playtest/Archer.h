@@ -16,7 +16,8 @@ void EnterNewestLevel(Driver& driver);
 // A player. It reads the scene to know where to aim, and shoots with the finger alone.
 class Archer {
 public:
-    Archer(Driver& driver, Skill skill = Skill::Expert, std::uint64_t seed = 1) : driver(driver), skill(skill), random(seed) {}
+    Archer(Driver& driver, Skill skill = Skill::Expert, std::uint64_t seed = 1)
+        : driver(driver), skill(skill), random(seed) {}
 
     // Each draws, steers and releases, and runs until the camera is back or the level has ended.
     void ShootBest();

@@ -18,7 +18,10 @@ Json PlayLevel(Setup setup, int level, Skill skill) {
         Archer archer(driver, skill, setup.seed);
         archer.PlayLevel();
         driver.WaitForScene("Balance");
-        line.update({{"medal", kMedals[Record().LevelMedal[level - 1]]}, {"score", Game().ThisNowScore}, {"shots", archer.Shots()}, {"fallbacks", archer.Fallbacks()}});
+        line.update({{"medal", kMedals[Record().LevelMedal[level - 1]]},
+                     {"score", Game().ThisNowScore},
+                     {"shots", archer.Shots()},
+                     {"fallbacks", archer.Fallbacks()}});
     }
     line["faults"] = TakeFaults();
     return Json::array({line});
@@ -28,11 +31,13 @@ Json PlayLevel(Setup setup, int level, Skill skill) {
 
 bool RunCampaign(const Setup& setup, Range levels, Skill skill, int jobs, bool needsGold) {
     bool isSound = true;
-    RunInProcesses(levels, jobs, [&](int level) { return PlayLevel(setup, level, skill); },
-                   [&](const Json& line) {
-                       Print(line);
-                       isSound &= line.value("faults", 1) == 0 && (!needsGold || (line["medal"] == "gold" && line["fallbacks"] == 0));
-                   });
+    RunInProcesses(
+        levels, jobs, [&](int level) { return PlayLevel(setup, level, skill); },
+        [&](const Json& line) {
+            Print(line);
+            isSound &= line.value("faults", 1) == 0 &&
+                       (!needsGold || (line["medal"] == "gold" && line["fallbacks"] == 0));
+        });
     return isSound;
 }
 

@@ -22,7 +22,8 @@ int TakeFaults();
 
 // Runs `work` for each number of the range in a process of its own, `jobs` at a time, and hands the
 // lines that it returns to `report` in order. Work that throws or crashes gives one line with an "error".
-void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work, const std::function<void(const Json&)>& report);
+void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work,
+                    const std::function<void(const Json&)>& report);
 
 bool RunScript(const Setup& setup, std::istream& commands);
 // With `needsGold`, a level that ends otherwise or has a fallback counts as gone wrong.

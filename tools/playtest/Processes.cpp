@@ -25,7 +25,8 @@ Json Failure(int number, std::string_view reason) {
 
 }  // namespace
 
-void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work, const std::function<void(const Json&)>& report) {
+void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work,
+                    const std::function<void(const Json&)>& report) {
     const TemporaryFolder folder;
     const auto fileOf = [&](int number) { return fmt::format("{}/{}", folder.Path(), number); };
     std::map<pid_t, int> running;
@@ -38,7 +39,9 @@ void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work,
             continue;
         }
         running.erase(wait(nullptr));
-        const auto isRunning = [&](int number) { return std::ranges::any_of(running, [=](const auto& entry) { return entry.second == number; }); };
+        const auto isRunning = [&](int number) {
+            return std::ranges::any_of(running, [=](const auto& entry) { return entry.second == number; });
+        };
         for (; reported < next && !isRunning(reported); ++reported) {
             const auto text = Files::Read(fileOf(reported));
             for (const Json& line : text ? Json::parse(*text) : Failure(reported, "crashed")) report(line);

@@ -19,7 +19,8 @@ std::int64_t ParseClock(const std::string& text) {
 Range ParseLevels(const std::string& text) {
     const auto ends = Split(text, '-');
     const Range range{ParseInt(ends.front()).value_or(0), ParseInt(ends.back()).value_or(0)};
-    if (ends.size() > 2 || range.first < 1 || range.first > range.last || range.last > GameDefines::kLevelCount) {
+    if (ends.size() > 2 || range.first < 1 || range.first > range.last ||
+        range.last > GameDefines::kLevelCount) {
         throw CLI::ValidationError("--levels", "expected a range within 1-360");
     }
     return range;
@@ -34,15 +35,20 @@ struct Run {
     std::string folder;
 
     void AddLevels(CLI::App& command) {
-        command.add_option_function<std::string>("--levels", [this](const std::string& text) { levels = ParseLevels(text); }, "A-B");
+        command.add_option_function<std::string>(
+            "--levels", [this](const std::string& text) { levels = ParseLevels(text); }, "A-B");
     }
 
     void AddSkill(CLI::App& command) {
-        const std::map<std::string, Skill> skills{{"expert", Skill::Expert}, {"casual", Skill::Casual}, {"blind", Skill::Blind}};
-        command.add_option("--skill", skill, "How well the bot shoots")->transform(CLI::CheckedTransformer(skills));
+        const std::map<std::string, Skill> skills{
+            {"expert", Skill::Expert}, {"casual", Skill::Casual}, {"blind", Skill::Blind}};
+        command.add_option("--skill", skill, "How well the bot shoots")
+            ->transform(CLI::CheckedTransformer(skills));
     }
 
-    void AddJobs(CLI::App& command) { command.add_option("--jobs", jobs, "How many processes to run at once")->check(CLI::Range(1, 256)); }
+    void AddJobs(CLI::App& command) {
+        command.add_option("--jobs", jobs, "How many processes to run at once")->check(CLI::Range(1, 256));
+    }
 };
 
 void AddCommonOptions(CLI::App& app, Setup& setup) {
@@ -74,15 +80,18 @@ int main(int argc, char** argv) {
 
     Run options;
     CLI::App& campaign = *addCommand("campaign", "Play levels, entered through the map", [&] {
-        return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill, options.jobs, options.needsGold);
+        return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill,
+                           options.jobs, options.needsGold);
     });
     options.AddLevels(campaign);
     options.AddSkill(campaign);
     options.AddJobs(campaign);
-    campaign.add_flag("--require-gold", options.needsGold, "Fail unless every level ends in gold with no fallback");
+    campaign.add_flag("--require-gold", options.needsGold,
+                      "Fail unless every level ends in gold with no fallback");
 
     CLI::App& tour = *addCommand("tour", "Take a picture of every screen, or of each level", [&] {
-        return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs) : RunTour(setup, options.folder, options.jobs);
+        return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs)
+                              : RunTour(setup, options.folder, options.jobs);
     });
     tour.add_option("--out", options.folder, "The folder for the pictures")->required();
     options.AddLevels(tour);

@@ -26,7 +26,9 @@ Shape RingShape(int fromMiddle, float inner = 0, float outer = 1) {
 
 Shape Boss() {
     const float r = kBossRadius;
-    return Shape::Lathe({{0, -2}, {r - 0.6f, -2}, {r, -1.4f}, {r, -0.6f}, {r - 0.5f, -kPaperGap}, {0, -kPaperGap}}, 24).Turn({-90, 0, 0});
+    return Shape::Lathe(
+               {{0, -2}, {r - 0.6f, -2}, {r, -1.4f}, {r, -0.6f}, {r - 0.5f, -kPaperGap}, {0, -kPaperGap}}, 24)
+        .Turn({-90, 0, 0});
 }
 
 Shape FaceModel() {
@@ -39,19 +41,23 @@ Shape FaceModel() {
         face.Add(RingShape(ring, 0, hasLine ? kLine : 1).Paint(color));
         if (hasLine) face.Add(RingShape(ring, kLine).Paint(Lerp(color, ring == 6 ? kWhite : kBlack, 0.3f)));
     }
-    const Shape binding = Shape::Box({0.5f, 1.15f, 2.1f}).Paint(Rgb(0x9a5a2e)).Move({0, kBossRadius - 0.5f, 1.05f});
+    const Shape binding =
+        Shape::Box({0.5f, 1.15f, 2.1f}).Paint(Rgb(0x9a5a2e)).Move({0, kBossRadius - 0.5f, 1.05f});
     for (int i = 0; i < 8; ++i) face.Add(Shape(binding).Turn({0, 0, 22.5f + 45 * i}));
     return face;
 }
 
-void AddTrigger(SceneObject& parent, const std::string& name, std::string_view tag, const std::function<Shape()>& shape) {
+void AddTrigger(SceneObject& parent, const std::string& name, std::string_view tag,
+                const std::function<Shape()>& shape) {
     SceneObject& object = parent.AddChild(name);
     object.SetTag(tag);
-    object.Add<MeshCollider>(Resources::Cached("RingFace/" + name, [&] { return shape().Finish(); })).isTrigger = true;
+    object.Add<MeshCollider>(Resources::Cached("RingFace/" + name, [&] { return shape().Finish(); }))
+        .isTrigger = true;
 }
 
 Clip Nod() {
-    return Clip("Nod", 0.9f).Turn("", {{0, {}}, {0.12f, {9, 0, 0}}, {0.36f, {-5, 0, 0}}, {0.62f, {2, 0, 0}}, {0.9f, {}}});
+    return Clip("Nod", 0.9f)
+        .Turn("", {{0, {}}, {0.12f, {9, 0, 0}}, {0.36f, {-5, 0, 0}}, {0.62f, {2, 0, 0}}, {0.9f, {}}});
 }
 
 // With "nods" it rocks back when hit; otherwise it shivers.
@@ -60,10 +66,12 @@ void BuildRingFace(SceneObject& root, const Entry& entry) {
     face.Add<MeshRenderer>(Resources::Cached("RingFace", [] { return FaceModel().Finish(); }));
     AddTrigger(face, "Boss", Tag::Wooden, Boss);
     SceneObject& rings = face.AddChild("Rings");
-    for (int ring = 0; ring < kRings; ++ring) AddTrigger(rings, std::to_string(kRings - ring), Tag::Doll, [ring] { return RingShape(ring); });
+    for (int ring = 0; ring < kRings; ++ring)
+        AddTrigger(rings, std::to_string(kRings - ring), Tag::Doll, [ring] { return RingShape(ring); });
 
     const bool nods = entry.Flag("nods");
-    StateBasic& reaction = nods ? static_cast<StateBasic&>(root.Add<TargetAnimaTion>()) : root.Add<ShootingFollow>();
+    StateBasic& reaction =
+        nods ? static_cast<StateBasic&>(root.Add<TargetAnimaTion>()) : root.Add<ShootingFollow>();
     reaction.Tran = face;
     reaction.musicType = AudioType::射中靶子;
     if (nods) {

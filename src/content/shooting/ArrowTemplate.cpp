@@ -23,24 +23,63 @@ ParticleSystem& AddEffect(SceneObject& parent, std::string_view name, const Sett
 }
 
 void AddHitEffects(Arrow& arrow) {
-    arrow.particle = AddEffect(arrow.Object(), "射击烟尘", {.burst = 12, .life = {0.4f, 0.8f}, .speed = {4, 13}, .size = {1, 2}, .growth = 2.2f,
-                                                        .color = Rgb(0xfff4dc, 0.55f), .otherColor = Rgb(0xd9bf94, 0.55f), .spread = 85, .drag = 5});
-    arrow.particle->Object().AddChild("Chips").Add<ParticleSystem>(Settings{.burst = 16, .speed = {10, 26}, .size = {0.25f, 0.6f}, .color = Rgb(0xffe08a),
-                                                                          .otherColor = Rgb(0xb9823f), .spread = 75, .gravity = 50, .drag = 2, .look = Look::Chip});
-    ParticleSystem& sparks = AddEffect(arrow.Object(), "射击金属", {.burst = 28, .life = {0.2f, 0.55f}, .speed = {18, 48}, .size = {0.15f, 0.3f}, .color = Rgb(0xfff6c0),
-                                                                .otherColor = Rgb(0xff9a2e), .spread = 85, .gravity = 60, .streak = 0.02f, .look = Look::Dot, .glow = 0.5f});
-    arrow.FlameEffects = AddEffect(arrow.Object(), "Flame", {.rate = 420, .life = {0.12f, 0.3f}, .speed = {1, 4}, .size = {1.2f, 2.4f}, .growth = 0.3f,
-                                                           .color = Rgb(0xffd23f), .otherColor = Rgb(0xff4a1a), .gravity = -25, .glow = 0.55f});
-    for (ParticleSystem* effect : {arrow.particle.Get(), &sparks, arrow.FlameEffects.Get()}) effect->Object().SetActive(false);
+    arrow.particle = AddEffect(arrow.Object(), "射击烟尘",
+                               {.burst = 12,
+                                .life = {0.4f, 0.8f},
+                                .speed = {4, 13},
+                                .size = {1, 2},
+                                .growth = 2.2f,
+                                .color = Rgb(0xfff4dc, 0.55f),
+                                .otherColor = Rgb(0xd9bf94, 0.55f),
+                                .spread = 85,
+                                .drag = 5});
+    arrow.particle->Object().AddChild("Chips").Add<ParticleSystem>(Settings{.burst = 16,
+                                                                            .speed = {10, 26},
+                                                                            .size = {0.25f, 0.6f},
+                                                                            .color = Rgb(0xffe08a),
+                                                                            .otherColor = Rgb(0xb9823f),
+                                                                            .spread = 75,
+                                                                            .gravity = 50,
+                                                                            .drag = 2,
+                                                                            .look = Look::Chip});
+    ParticleSystem& sparks = AddEffect(arrow.Object(), "射击金属",
+                                       {.burst = 28,
+                                        .life = {0.2f, 0.55f},
+                                        .speed = {18, 48},
+                                        .size = {0.15f, 0.3f},
+                                        .color = Rgb(0xfff6c0),
+                                        .otherColor = Rgb(0xff9a2e),
+                                        .spread = 85,
+                                        .gravity = 60,
+                                        .streak = 0.02f,
+                                        .look = Look::Dot,
+                                        .glow = 0.5f});
+    arrow.FlameEffects = AddEffect(arrow.Object(), "Flame",
+                                   {.rate = 420,
+                                    .life = {0.12f, 0.3f},
+                                    .speed = {1, 4},
+                                    .size = {1.2f, 2.4f},
+                                    .growth = 0.3f,
+                                    .color = Rgb(0xffd23f),
+                                    .otherColor = Rgb(0xff4a1a),
+                                    .gravity = -25,
+                                    .glow = 0.55f});
+    for (ParticleSystem* effect : {arrow.particle.Get(), &sparks, arrow.FlameEffects.Get()})
+        effect->Object().SetActive(false);
 }
 
 void AddRidingCameras(SceneObject& arrow) {
     // "FollowCamera2" ends here, less half a unit: beside the shaft, so that it does not hide the hit.
     arrow.AddChild("FollowObj", {0.14f, 0.1f, -1.05f});
-    const std::pair<const char*, Vec3> starts[] = {{"FollowCamera1", {0.3f, 0.2f, -1.8f}}, {"FollowCamera2", {-0.5f, 0.3f, -0.5f}}, {"FollowCamera3", {-0.08f, 0.1f, 0.5f}}};
-    for (const auto& [name, position] : starts) AddCamera(arrow, name, position, kShotPriority, kFollowFieldOfView).Object().Add<CameraFollow>();
+    const std::pair<const char*, Vec3> starts[] = {{"FollowCamera1", {0.3f, 0.2f, -1.8f}},
+                                                   {"FollowCamera2", {-0.5f, 0.3f, -0.5f}},
+                                                   {"FollowCamera3", {-0.08f, 0.1f, 0.5f}}};
+    for (const auto& [name, position] : starts)
+        AddCamera(arrow, name, position, kShotPriority, kFollowFieldOfView).Object().Add<CameraFollow>();
     AddCamera(arrow, "Camera", {0, 0.06f, -0.6f}, kShotPriority, kFollowFieldOfView);
-    AddCamera(arrow, "Camera1", {0, 0.05f, -1}, kShotPriority, kFollowFieldOfView).Object().Add<ArrowFollow>();
+    AddCamera(arrow, "Camera1", {0, 0.05f, -1}, kShotPriority, kFollowFieldOfView)
+        .Object()
+        .Add<ArrowFollow>();
 }
 
 }  // namespace

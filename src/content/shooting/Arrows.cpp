@@ -59,7 +59,8 @@ Shape::Outline VaneOutline(Vane vane) {
         case Vane::Shield: return {{0, -94}, {5.2f, -97}, {4.8f, -87}, {0, -77}};
         case Vane::Swept: return {{0, -92}, {6.5f, -100}, {3.4f, -87}, {0, -74}};
         case Vane::Round: return {{0, -96}, {3.8f, -95}, {5.4f, -91}, {4.6f, -85}, {0, -79}};
-        case Vane::Flame: return {{0, -95}, {5.8f, -99}, {3.6f, -91}, {6, -91}, {2.8f, -84}, {4.2f, -83}, {0, -74}};
+        case Vane::Flame:
+            return {{0, -95}, {5.8f, -99}, {3.6f, -91}, {6, -91}, {2.8f, -84}, {4.2f, -83}, {0, -74}};
     }
     return {};
 }
@@ -67,17 +68,27 @@ Shape::Outline VaneOutline(Vane vane) {
 Shape ArrowShape(const ArrowStyle& style) {
     Shape arrow = HeadShape(style.head).Paint(style.metal);
     arrow.Add(Shape::Rod({0, -98, 0}, {0, -8, 0}, 0.85f, 8).Smooth().Paint(style.shaft));
-    for (const float y : {-71.f, -67.f, -100.f}) arrow.Add(Shape::Cylinder(1.15f, 2.4f, 8).Smooth().Paint(style.feather), {0, y, 0});
+    for (const float y : {-71.f, -67.f, -100.f})
+        arrow.Add(Shape::Cylinder(1.15f, 2.4f, 8).Smooth().Paint(style.feather), {0, y, 0});
     for (int i = 0; i < style.vanes; ++i) {
         const Color color = i == 0 ? Lerp(style.feather, kWhite, 0.85f) : style.feather;
-        arrow.Add(Shape::Extrude(VaneOutline(style.vane), 0.35f).Paint(color, color.Shaded(0.85f)), {}, 90 + 360.f * i / style.vanes);
+        arrow.Add(Shape::Extrude(VaneOutline(style.vane), 0.35f).Paint(color, color.Shaded(0.85f)), {},
+                  90 + 360.f * i / style.vanes);
     }
     return arrow.Turn({90, 0, 0}).Scale(kArrowLength / 100);
 }
 
 void BuildTrail(SceneObject& root, const ArrowStyle& style) {
-    root.Add<ParticleSystem>(ParticleSystem::Settings{.rate = 110, .life = {0.3f, 0.6f}, .speed = {0.5f, 3}, .size = {0.2f, 0.55f}, .growth = 0.3f,
-                                                      .color = style.feather, .otherColor = kWhite, .radius = 0.5f, .look = style.trail, .glow = 0.3f});
+    root.Add<ParticleSystem>(ParticleSystem::Settings{.rate = 110,
+                                                      .life = {0.3f, 0.6f},
+                                                      .speed = {0.5f, 3},
+                                                      .size = {0.2f, 0.55f},
+                                                      .growth = 0.3f,
+                                                      .color = style.feather,
+                                                      .otherColor = kWhite,
+                                                      .radius = 0.5f,
+                                                      .look = style.trail,
+                                                      .glow = 0.3f});
 }
 
 }  // namespace
@@ -97,9 +108,12 @@ const MeshPtr& ArrowMesh(std::string_view name) {
 void RegisterArrows() {
     for (const ArrowStyle& style : kArrows) {
         Resources::RegisterTemplate(fmt::format("{}{}", GameDefines::PREFAB_DIRECTORY_ARROW, style.name),
-                                    [&style](SceneObject& root) { root.Add<MeshRenderer>(ArrowMesh(style.name), Material::Glossy()); });
-        Resources::RegisterTemplate(fmt::format("{}{}Trail", GameDefines::PREFAB_DIRECTORY_EFFECT, style.name),
-                                    [&style](SceneObject& root) { BuildTrail(root, style); });
+                                    [&style](SceneObject& root) {
+                                        root.Add<MeshRenderer>(ArrowMesh(style.name), Material::Glossy());
+                                    });
+        Resources::RegisterTemplate(
+            fmt::format("{}{}Trail", GameDefines::PREFAB_DIRECTORY_EFFECT, style.name),
+            [&style](SceneObject& root) { BuildTrail(root, style); });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/shooting/ArrowController.h"
-
 #include "game/shooting/CharacterControl.h"
 
 namespace content {
@@ -31,13 +30,15 @@ const Pose kLowered{{2.3f, -4.1f, 10.2f}, {4, -20, -24}};
 const Pose kRaised{{1.3f, -1.35f, 10.4f}, {-3, -7, -13}};
 const Pose kKicked{{1.4f, -1.5f, 11.2f}, {9, -7, -15}};
 
-MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh, const MaterialPtr& material = Material::Glossy()) {
+MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
+                   const MaterialPtr& material = Material::Glossy()) {
     auto& renderer = object.Add<MeshRenderer>(mesh, material);
     renderer.castsShadow = object.Layer() != LayerNamed(kFirstPersonLayer);
     return renderer;
 }
 
-void AddModels(SceneObject& holder, const std::vector<std::string_view>& names, const MeshPtr& (*meshOf)(std::string_view)) {
+void AddModels(SceneObject& holder, const std::vector<std::string_view>& names,
+               const MeshPtr& (*meshOf)(std::string_view)) {
     for (const std::string_view name : names) {
         SceneObject& model = holder.AddChild(name);
         model.SetActive(false);
@@ -53,12 +54,14 @@ SceneObject& AddStringHalf(SceneObject& bow, std::string_view name, float side, 
     mount.SetLocalRotation(mountRotation);
     SceneObject& half = mount.AddChild(name);
     half.SetLocalRotation(Inverse(mountRotation) * LookRotation(atRest, kRight));
-    Show(half, Shape::Rod({}, kForward * glm::length(drawn), 0.028f, 5).Paint(kCuff).Finish(), Material::Unlit());
+    Show(half, Shape::Rod({}, kForward * glm::length(drawn), 0.028f, 5).Paint(kCuff).Finish(),
+         Material::Unlit());
     return half;
 }
 
 Shape Finger(const std::vector<Vec3>& joints, float radius) {
-    return Shape::Tube(Spline(joints, 3), {radius, radius * 0.9f}, 7).Add(Shape::Sphere(radius * 0.9f, 7), joints.back());
+    return Shape::Tube(Spline(joints, 3), {radius, radius * 0.9f}, 7)
+        .Add(Shape::Sphere(radius * 0.9f, 7), joints.back());
 }
 
 // From the wrist to the shoulder, out of sight.
@@ -67,8 +70,10 @@ Shape Arm(Vec3 wrist, Vec3 shoulder) {
     Shape arm = Shape::Tube({at(-0.2f), at(0.55f)}, {0.33f, 0.43f}, 10).Paint(kGlove);
     arm.Add(Shape::Rod(at(0.5f), at(0.72f), 0.47f, 10).Paint(kCuff));
     arm.Add(Shape::Tube({at(0.7f), at(2.2f)}, {0.42f, 0.5f}, 10).Paint(kGlove.Shaded(0.62f)));
-    for (const float strap : {1.1f, 1.75f}) arm.Add(Shape::Rod(at(strap), at(strap + 0.12f), 0.46f + strap * 0.03f, 10).Paint(Rgb(0xffb52e)));
-    return arm.Add(Shape::Tube({at(2.15f), at(2.6f), shoulder}, {0.52f, 0.62f, 0.75f}, 10).Paint(kSleeve)).Smooth();
+    for (const float strap : {1.1f, 1.75f})
+        arm.Add(Shape::Rod(at(strap), at(strap + 0.12f), 0.46f + strap * 0.03f, 10).Paint(Rgb(0xffb52e)));
+    return arm.Add(Shape::Tube({at(2.15f), at(2.6f), shoulder}, {0.52f, 0.62f, 0.75f}, 10).Paint(kSleeve))
+        .Smooth();
 }
 
 // A fist around the grip.
@@ -76,18 +81,26 @@ Shape BowHand() {
     Shape hand = Shape::RoundedBox({0.5f, 1, 0.95f}, 0.24f, 2).Turn({0, 18, 0}).Move({-0.36f, -0.85f, -0.2f});
     for (int i = 0; i < 4; ++i) {
         const float y = -0.48f - 0.25f * i;
-        hand.Add(Finger({{-0.36f, y, 0.1f}, {-0.05f, y, 0.4f}, {0.34f, y, 0.2f}, {0.36f, y, -0.14f}}, 0.135f));
+        hand.Add(
+            Finger({{-0.36f, y, 0.1f}, {-0.05f, y, 0.4f}, {0.34f, y, 0.2f}, {0.36f, y, -0.14f}}, 0.135f));
     }
     hand.Add(Finger({{-0.36f, -0.7f, -0.5f}, {-0.02f, -0.48f, -0.46f}, {0.27f, -0.36f, -0.25f}}, 0.16f));
-    return hand.Smooth(70).Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f)).Add(Arm({-0.45f, -1, -0.7f}, {-1.9f, -4.4f, -6.6f}));
+    return hand.Smooth(70)
+        .Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f))
+        .Add(Arm({-0.45f, -1, -0.7f}, {-1.9f, -4.4f, -6.6f}));
 }
 
 // Three fingers hooked round the string.
 Shape DrawHand() {
-    Shape hand = Shape::RoundedBox({0.34f, 0.8f, 0.75f}, 0.16f, 2).Turn({0, -20, 0}).Move({0.42f, -0.15f, -0.4f});
-    for (const float y : {0.16f, -0.16f, -0.4f}) hand.Add(Finger({{0.36f, y, -0.2f}, {0.22f, y, 0.14f}, {-0.04f, y, 0.15f}, {-0.16f, y, -0.04f}}, 0.105f));
+    Shape hand =
+        Shape::RoundedBox({0.34f, 0.8f, 0.75f}, 0.16f, 2).Turn({0, -20, 0}).Move({0.42f, -0.15f, -0.4f});
+    for (const float y : {0.16f, -0.16f, -0.4f})
+        hand.Add(
+            Finger({{0.36f, y, -0.2f}, {0.22f, y, 0.14f}, {-0.04f, y, 0.15f}, {-0.16f, y, -0.04f}}, 0.105f));
     hand.Add(Finger({{0.42f, 0.1f, -0.62f}, {0.26f, 0.26f, -0.5f}, {0.12f, 0.2f, -0.34f}}, 0.115f));
-    return hand.Smooth(70).Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f)).Add(Arm({}, {3.6f, -2.6f, -4.2f}).Scale(0.8f).Move({0.58f, -0.25f, -0.75f}));
+    return hand.Smooth(70)
+        .Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f))
+        .Add(Arm({}, {3.6f, -2.6f, -4.2f}).Scale(0.8f).Move({0.58f, -0.25f, -0.75f}));
 }
 
 Clip PoseClip(std::string name, const std::vector<std::pair<float, Pose>>& poses) {
@@ -110,7 +123,8 @@ ArrowController& BuildFigure(SceneObject& eye) {
     SceneObject& object = figure.AddChild("Bow");
     object.SetLocalPose(kLowered.position, kLowered.angles);
     const StrungBow parts = BuildStrungBow(object);
-    Show(object.AddChild("Hand"), Resources::Cached("BowHand", [] { return BowHand().Finish(); }), Material::Matt());
+    Show(object.AddChild("Hand"), Resources::Cached("BowHand", [] { return BowHand().Finish(); }),
+         Material::Matt());
     Show(parts.nock, Resources::Cached("DrawHand", [] { return DrawHand().Finish(); }), Material::Matt());
 
     auto& bow = object.Add<ArrowController>();
@@ -131,7 +145,8 @@ Camera& AddIntroCamera(SceneObject& body, std::string_view name, Vec3 position, 
 
 }  // namespace
 
-Camera& AddCamera(SceneObject& parent, std::string_view name, Vec3 position, int priority, float fieldOfView) {
+Camera& AddCamera(SceneObject& parent, std::string_view name, Vec3 position, int priority,
+                  float fieldOfView) {
     SceneObject& object = parent.AddChild(name, position);
     object.SetActive(false);
     auto& camera = object.Add<Camera>(priority, fieldOfView);
@@ -146,8 +161,10 @@ StrungBow BuildStrungBow(SceneObject& bow) {
     SceneObject& item = nocked.AddChild("Item");
     item.SetUniformScale(kNockedScale);
     AddModels(item, ArrowNames(), ArrowMesh);
-    return {nocked, AddStringHalf(bow, "Xian1", 1, ArrowController::targetRot1), AddStringHalf(bow, "Xian2", -1, ArrowController::targetRot2),
-            bow.AddChild("exit", nocked.LocalPosition() - kForward * kDrawLength), nocked.AddChild("Nock", {0, 0, -length})};
+    return {nocked, AddStringHalf(bow, "Xian1", 1, ArrowController::targetRot1),
+            AddStringHalf(bow, "Xian2", -1, ArrowController::targetRot2),
+            bow.AddChild("exit", nocked.LocalPosition() - kForward * kDrawLength),
+            nocked.AddChild("Nock", {0, 0, -length})};
 }
 
 PlayerRig BuildPlayerRig(SceneObject& scene) {
@@ -161,8 +178,10 @@ PlayerRig BuildPlayerRig(SceneObject& scene) {
     bow.ArrowPool = scene.AddChild("ArrowPool");
     bow.camear = AddCamera(body, "FlankCamera", {}, kShotPriority, 40).Object();
 
-    return {bow, AddCamera(body, "MissCamera", {-5, 19, 12}, kShotPriority, 34),
-            {AddIntroCamera(body, "IntroLeft", {-26, 42, 56}, {4, 8, 190}).Object(), AddIntroCamera(body, "IntroRight", {24, 9, 62}, {-8, 20, 190}).Object()}};
+    return {bow,
+            AddCamera(body, "MissCamera", {-5, 19, 12}, kShotPriority, 34),
+            {AddIntroCamera(body, "IntroLeft", {-26, 42, 56}, {4, 8, 190}).Object(),
+             AddIntroCamera(body, "IntroRight", {24, 9, 62}, {-8, 20, 190}).Object()}};
 }
 
 }  // namespace content
