@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/screens/hub/HubTest.h"
 #include "game/screens/shop/UIShoppingView.h"
 #include "game/screens/shop/WeaponStaus.h"
@@ -128,6 +129,7 @@ TEST_F(ShopTest, EveryItemHasAnIconAModelAndOnePriceOnEachVisit) {
             for (std::size_t cell = 0; cell < Listed().size(); ++cell, ++seen) {
                 Tap({fmt::format("{}/Select", cell)});
                 EXPECT_EQ(WeaponMananger::m_WeaponStaus->weaponid, Listed()[cell]);
+                EXPECT_TRUE(WeaponMananger::m_WeaponStaus->Object().GetInSubtree<MeshRenderer>());
             }
         }
     }
