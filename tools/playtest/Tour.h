@@ -28,4 +28,7 @@ struct Leg {
     std::function<void(Visit&)> walk;
 };
 
+// The daily pages, the shop, the missions and the settings.
+Leg MenusLeg();
+
 }  // namespace playtest

@@ -27,7 +27,7 @@ void AddDay(SceneObject& week, int index, int amount) {
     SceneObject& day =
         MakeButton(AddImage(week, "Day", place, isLast ? "Ui/CardAmber" : "Ui/CardBlue")).Object();
 
-    Image& light = AddImage(day, "Light", At(0, 0, 330), "Ui/Prize/Sunburst");
+    Image& light = AddImage(day, "Light", At(0, 0, 286), "Ui/Prize/Sunburst");
     light.Object().SetActive(false);
     AddLabel(day, "Day", Top(0, -44, 240, 56), "", Outlined(48));
     AddImage(day, "Prize", At(0, 4, isLast ? 180 : 144),

@@ -54,7 +54,8 @@ void AddBow(SceneObject& root, std::string_view name) {
     model.SetLocalPose({}, {12, 60, 0}, Vec3(kModelHeight / (2 * kBowHalfHeight + 1)));
     SceneObject& limbs = model.AddChild("Limbs", {0, 0, kBraceHeight / 2});
     limbs.Add<MeshRenderer>(BowMesh(name), Material::Glossy());
-    limbs.AddChild("String").Add<MeshRenderer>(Shape::Rod(kStringEnd * Vec3(1, -1, 1), kStringEnd, 0.035f).Paint(ui::kCream).Finish());
+    limbs.AddChild("String").Add<MeshRenderer>(
+        Shape::Rod(kStringEnd * Vec3(1, -1, 1), kStringEnd, 0.035f).Paint(ui::kCream).Finish());
 }
 
 // Stouter than in flight, so that its head and vanes can be made out.

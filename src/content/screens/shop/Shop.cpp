@@ -153,8 +153,8 @@ void RegisterSparkle(const char* path, Color color, Billboards::Look look) {
         root.SetLayer("UI");
         root.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 46,
                                                           .life = {0.5f, 1},
-                                                          .speed = {400, 1100},
-                                                          .size = {28, 70},
+                                                          .speed = {500, 1400},
+                                                          .size = {16, 46},
                                                           .otherColor = color,
                                                           .radius = 80,
                                                           .drag = 3,

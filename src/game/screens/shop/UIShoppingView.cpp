@@ -16,6 +16,7 @@ namespace {
 using namespace GameDefines;
 
 constexpr Vec2 kCoinSize{65, 65};
+constexpr float kToastSeconds = 1;
 
 // Charges the gold price if there is one, whichever list the item was found in. False when nothing was paid.
 bool Pay(const auto& row) {
@@ -166,7 +167,14 @@ void UIShoppingView::BuyWeapon() {
     if (!m_WeaponItem) return;
     WeaponItem& item = *m_WeaponItem;
     if (Game().GetIsUse(item.This_id)) return Toast(WEAPON_HASBEENEQUIPPED_UI);
-    if (item.IsBought() || Purchase(item)) Equip(item);
+    if (item.IsBought()) {
+        Equip(item);
+        Toast(WEAPON_EQUITSUCCESS_UI);
+    } else if (Purchase(item)) {
+        Equip(item);
+        // Shown at once, it would cover the toast of the purchase.
+        CallAfter("toast", kToastSeconds, [] { Toast(WEAPON_EQUITSUCCESS_UI); });
+    }
 }
 
 bool UIShoppingView::Purchase(WeaponItem& item) {
@@ -185,7 +193,6 @@ void UIShoppingView::Equip(WeaponItem& item) {
     item.ResetData();
     PlaySound(AudioType::Click);
     PlayEffect("装备成功");  // "equipped"
-    Toast(WEAPON_EQUITSUCCESS_UI);
 }
 
 void UIShoppingView::PlayEffect(std::string_view effect) const {

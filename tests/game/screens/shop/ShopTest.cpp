@@ -64,6 +64,7 @@ TEST_F(ShopTest, TheExactPriceBuysAndEquipsOnceHoweverOftenItIsTapped) {
 
     Record().PlayerGold = 1500;
     Tap({"Buy"});
+    EXPECT_TRUE(Toasts("PURCHASE SUCCESS"));
     EXPECT_TRUE(Toasts("EQUIP SUCCESS"));
     EXPECT_EQ(hub->Gold->GetText(), "0");
     EXPECT_EQ(Record().BowId, 1);
