@@ -12,4 +12,13 @@ bool IsLevel(std::initializer_list<int> levels) {
     return std::ranges::find(levels, Game().NowLevel) != levels.end();
 }
 
+Routine FreezeDuringShots(std::function<void(bool)> setFrozen) {
+    while (true) {
+        co_await ShotBegins();
+        setFrozen(true);
+        co_await ShotEnds();
+        setFrozen(false);
+    }
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "engine/routines/Routine.h"
@@ -20,5 +21,8 @@ inline auto ShotBegins() {
 inline auto ShotEnds() {
     return Until([] { return !IsShotRunning(); });
 }
+
+// Calls `setFrozen` with true when a shot begins and with false when it ends, for ever.
+Routine FreezeDuringShots(std::function<void(bool)> setFrozen);
 
 }  // namespace game

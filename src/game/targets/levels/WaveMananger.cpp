@@ -4,6 +4,11 @@
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/level/UIStatusView.h"
+#include "game/targets/levels/Animals.h"
+#include "game/targets/levels/Conveyors.h"
+#include "game/targets/levels/FruitThrower.h"
+#include "game/targets/levels/Shuttles.h"
+#include "game/targets/levels/Spinners.h"
 
 namespace game {
 
@@ -27,6 +32,26 @@ void WaveMananger::SetWaveData(const std::string& wave, Ref<SceneObject> tran) {
 void WaveMananger::CloseScene() {
     if (currentObj) currentObj->Destroy();
     currentObj = nullptr;
+}
+
+void WaveMananger::AddScript(int index, SceneObject& obj) {
+    switch (index) {
+        case 3: obj.Add<Level3Controller>(); break;
+        case 4: obj.Add<Level4Controller>(); break;
+        case 8: obj.Add<Level8Controller>(); break;
+        case 11: obj.Add<Level11Controller>(); break;
+        case 13: obj.Add<Level13Controller>(); break;
+        case 14: obj.Add<Level14Controller>(); break;
+        case 15: obj.Add<Level15Controller>(); break;
+        case 17: obj.Add<Level17Controller>(); break;
+        case 18: obj.Add<Level18Controller>(); break;
+        case 20: obj.Add<Level20Controller>(); break;
+        case 21: obj.Add<Level21Controller>(); break;
+        case 22: obj.Add<Level22Controller>(); break;
+        case 23: obj.Add<Level23Controller>(); break;
+        case 24: obj.Add<Level24Controller>(); break;
+        default: break;
+    }
 }
 
 void ItemSelect::OnFirstFrame() {

@@ -18,6 +18,8 @@ public:
     void SetWaveData(int wave, Ref<SceneObject> tran) { SetWaveData(std::to_string(wave), tran); }
     void SetWaveData(const std::string& wave, Ref<SceneObject> tran);
     void CloseScene();
+    // Adds the level controller of that number, if there is one.
+    static void AddScript(int index, SceneObject& obj);
 
     int waveCount = 30;
 

@@ -22,6 +22,14 @@ public:
     void OnDestroy() override;
 
 protected:
+    // Makes the tween the running step, and goes on with `next` when it completes.
+    void Step(Tween tween, std::function<void()> next) { m_Tween = tween.OnComplete(std::move(next)); }
+    // A step in which nothing moves; the member `clock` counts its seconds.
+    void Rest(float& clock, float seconds, std::function<void()> next) {
+        clock = 0;
+        Step(TweenValue(clock, seconds, seconds).SetEase(Ease::Linear), std::move(next));
+    }
+
     // A mover that chains steps puts each one here as it starts.
     Tween m_Tween;
     std::vector<Tween> tweens;
