@@ -74,7 +74,8 @@ void Level24Controller::PlaceWalkers() {
 }
 
 bool Level24Controller::IsDead(int i) const {
-    return gPool[i] == Duck ? Duck->Require<DuckScript>().isDeath : gPool[i]->Require<ChickenScript>().IsDeath;
+    return gPool[i] == Duck ? Duck->Require<DuckScript>().isDeath
+                            : gPool[i]->Require<ChickenScript>().IsDeath;
 }
 
 void Level24Controller::waitToChangeMove(int i) {
@@ -84,7 +85,8 @@ void Level24Controller::waitToChangeMove(int i) {
 }
 
 void Level24Controller::SetAni(int i, SceneObject& go) {
-    tPool[i] = Animate(go).LocalZ(factor[i] * -kWalkReach, MoveTime).SetEase(Ease::Linear).SetDelay(kStandSeconds);
+    tPool[i] =
+        Animate(go).LocalZ(factor[i] * -kWalkReach, MoveTime).SetEase(Ease::Linear).SetDelay(kStandSeconds);
     tPool[i].OnComplete([this, i, &go] {
         go.SetLocalAngles(go.LocalAngles() - Vec3(180, 0, 0));
         waitToChangeMove(i);

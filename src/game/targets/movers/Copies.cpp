@@ -21,7 +21,8 @@ int SecondsField(std::int64_t milliseconds) {
 void MarkReactions(SceneObject& copy) {
     for (const Ref<StateBasic>& reaction : copy.GetAllInSubtree<StateBasic>(true)) {
         // A melon in pieces takes its name from its parent.
-        SceneObject& named = reaction->Object().Ancestor(reaction.As<XiGuaShotBroken>() ? 1 : 0);
+        SceneObject& named =
+            reaction.As<XiGuaShotBroken>() ? *reaction->Object().Parent() : reaction->Object();
         if (&named != &copy && named.IsInside(copy)) named.SetName(named.Name() + copy.Name());
     }
 }

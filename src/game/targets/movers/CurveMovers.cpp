@@ -14,7 +14,8 @@ constexpr float kLaterRest = 1;
 void BezierCurve::Info() {
     if (moveTran.size() < kControlPoints) throw Fault("A curve needs {} control points", kControlPoints);
     vecList.clear();
-    for (int k = 0; k < currcoefficient * kSamplesPerCurve; ++k) vecList.push_back(PointAt(k / kSamplesPerCurve));
+    for (int k = 0; k < currcoefficient * kSamplesPerCurve; ++k)
+        vecList.push_back(PointAt(k / kSamplesPerCurve));
 }
 
 Vec3 BezierCurve::PointAt(float t) const {

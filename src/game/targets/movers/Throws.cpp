@@ -40,7 +40,8 @@ void ItemThrow::Rise() {
 }
 
 void ItemThrow::Throw() {
-    Step(Animate(ThrowObj).LocalPosition(ThrowObj->LocalPosition() + AddPos, TotalTime / 2), [this] { Fall(); });
+    Step(Animate(ThrowObj).LocalPosition(ThrowObj->LocalPosition() + AddPos, TotalTime / 2),
+         [this] { Fall(); });
 }
 
 void ItemThrow::Fall() {

@@ -8,7 +8,8 @@ void WaypointMover::OnFirstFrame() {
 }
 
 void WaypointMover::TurnAt(const Waypoint& point) {
-    if (point.Rotate != 0) Animate().Rotation({0, Object().LocalAngles().y + point.Rotate, 0}, point.RotateTime);
+    if (point.Rotate != 0)
+        Animate().Rotation({0, Object().LocalAngles().y + point.Rotate, 0}, point.RotateTime);
 }
 
 void WaveMoveScript::OnFirstFrame() {
@@ -28,7 +29,7 @@ void WaveMoveScript::OnArrived() {
     Isinitialize = false;
     Rest(time, point.StopTime, [this] {
         const bool isAtEnd = moveDotIndex + 1 == movePos.size();
-        isAtEnd && MoveOverIsDes ? Object().Destroy() : Advance();
+        isAtEnd&& MoveOverIsDes ? Object().Destroy() : Advance();
     });
     TurnAt(point);
 }
