@@ -30,5 +30,6 @@ struct Leg {
 
 // The daily pages, the shop, the missions and the settings.
 Leg MenusLeg();
+Leg RatePromptLeg();
 
 }  // namespace playtest

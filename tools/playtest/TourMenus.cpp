@@ -58,10 +58,28 @@ void WalkMenus(Visit& visit) {
     TapAndPicture(visit, {"Avatar", "6/Button"}, "avatars");
 }
 
+// The prompt follows the first clear of every tenth level.
+void PrepareTenthLevel(Setup& setup) {
+    setup.prepare = [](SaveData& record) { record.GetThanksReward = false; };
+    setup.Unlocked(10);
+}
+
+void WalkRatePrompt(Visit& visit) {
+    EnterNewestLevel(visit.driver);
+    Archer(visit.driver).PlayLevel();
+    visit.driver.WaitUntil("the rate prompt", [] { return Driver::CanTap("Yes"); });
+    visit.Picture("rate-question", kSettleSeconds);
+    TapAndPicture(visit, {"Yes"}, "rate-review");
+}
+
 }  // namespace
 
 Leg MenusLeg() {
     return {PrepareRegular, WalkMenus};
+}
+
+Leg RatePromptLeg() {
+    return {PrepareTenthLevel, WalkRatePrompt};
 }
 
 }  // namespace playtest

@@ -55,9 +55,9 @@ struct Block {
     float spacing;
 };
 
-std::vector<Line> CutShort(std::u32string_view text, Vec2 room, float spacing) {
+std::vector<Line> CutShort(std::u32string_view text, Vec2 room, float spacing, bool wraps) {
     std::vector<Line> lines = BreakLines(text, room.x, spacing);
-    while (lines.size() > 1 && !Fits(lines, room)) lines.pop_back();
+    while (lines.size() > 1 && !(wraps && Fits(lines, room))) lines.pop_back();
     return lines;
 }
 
@@ -66,7 +66,7 @@ Block Arrange(std::u32string_view text, Vec2 room, const TextStyle& style) {
     for (float size = style.size;; size *= kShrinkStep) {
         auto lines = BreakLines(text, style.wraps ? room.x / size : 1e9f, spacing);
         if (!style.shrinksToFit || Fits(lines, room / size)) return {std::move(lines), size, spacing};
-        if (size <= style.size * kSmallestShare) return {CutShort(text, room / size, spacing), size, spacing};
+        if (size <= style.size * kSmallestShare) return {CutShort(text, room / size, spacing, style.wraps), size, spacing};
     }
 }
 
