@@ -66,7 +66,8 @@ Block Arrange(std::u32string_view text, Vec2 room, const TextStyle& style) {
     for (float size = style.size;; size *= kShrinkStep) {
         auto lines = BreakLines(text, style.wraps ? room.x / size : 1e9f, spacing);
         if (!style.shrinksToFit || Fits(lines, room / size)) return {std::move(lines), size, spacing};
-        if (size <= style.size * kSmallestShare) return {CutShort(text, room / size, spacing, style.wraps), size, spacing};
+        if (size <= style.size * kSmallestShare)
+            return {CutShort(text, room / size, spacing, style.wraps), size, spacing};
     }
 }
 
