@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -68,6 +69,7 @@ Driver::Driver(const Setup& setup) {
     runtime.emplace(setup.seed);
     WallClock::StartAt(setup.clock);
     Screen::SetWindowSize(setup.game.size.value_or(Size(540, 960)));
+    if (!setup.assetFolder.empty()) Resources::SetAssetFolder(setup.assetFolder);
     engine::Options options = setup.game;
     if (options.dataFolder.empty()) options.dataFolder = folder.Path();
     earlierSink = Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });

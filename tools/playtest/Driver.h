@@ -17,6 +17,8 @@ struct Setup {
     std::uint64_t seed = 1;
     // Milliseconds since 1970; the default is noon on 31 January 2030.
     std::int64_t clock = 1'896'091'200'000;
+    // In place of the shipped assets.
+    std::string assetFolder;
     // Changes a first-launch record, which is then written as the save to start from.
     std::function<void(SaveData&)> prepare;
 

@@ -1,0 +1,178 @@
+#include "engine/scene/Resources.h"
+#include "game/screens/level/UIStatusView.h"
+#include "game/shooting/ArrowController.h"
+#include "game/targets/hits/Reactions.h"
+#include "game/targets/hits/ShotEventAniBasic.h"
+#include "game/targets/targets/ParadropMananger.h"
+#include "support/PlayTest.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kOneFace = R"({"pieces": [{"piece": "ring_face", "at": [-10, 24, 150]}]})";
+const Vec3 kFace{-10, 24, 150};
+constexpr float kRingWidth = 0.8f;
+
+class ShotTest : public PlayTest {
+protected:
+    // No score ends the level; with `isTimed`, neither do the arrows.
+    Archer& Practise(int level, bool isTimed, std::string_view layout = kOneFace) {
+        std::string stages = "Num,Gold,Sliver,Copper\n", types = "Num,Type,Time\n";
+        for (int n = 1; n <= level; ++n) {
+            stages += fmt::format("{},9000,8000,7000\n", n);
+            types += fmt::format("{},{},9000\n", n, isTimed ? 2 : 1);
+        }
+        ReplaceAsset("Datas/Stage.csv", stages);
+        ReplaceAsset("Datas/StageType.csv", types);
+        return EnterLevel(level, layout);
+    }
+
+    static ArrowController& Bow() { return *ArrowController::Instance(); }
+    static Vec2 AnglesTo(Vec3 point) {
+        const Vec3 line = Normalized(point - Bow().TargetPoint->Position());
+        return {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
+    }
+    static int IconsLeft() {
+        return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) { return icon->template Require<Image>().sprite == Hud()->HaveSprite; });
+    }
+};
+
+TEST_F(ShotTest, TheRingThatTheWindBentRayNamesScoresAndHoldsTheArrow) {
+    ReplaceAsset("Datas/WindPowerData.csv", "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,3/3,3/3,3/3,3/3,3/3\n");
+    Practise(11, true);
+    // Power 3 is halved, and a third of that scales a push of 0.02 to the lower left.
+    const Vec3 wind{-0.01f, -0.01f, 0};
+    RandomStream random;
+    for (int shot = 0; shot < 40; ++shot) {
+        const float border = kRingWidth * (shot % 9 + 1), angle = random.Float(0, 2 * kPi);
+        const Vec3 wanted = kFace + Vec3(std::cos(angle), std::sin(angle), 0) * (border + random.Float(-0.04f, 0.02f));
+        RayHit named;
+        archer->beforeRelease = [&] { named = Physics::Raycast({Bow().TargetPoint->Position(), Bow().TargetPoint->Forward() + wind}).value(); };
+        const int before = Game().ThisNowScore;
+        archer->ShootToward(AnglesTo(wanted - wind * glm::distance(wanted, Bow().TargetPoint->Position())));
+
+        EXPECT_NEAR(glm::distance(named.point, kFace), border, 0.1f);
+        EXPECT_EQ(std::to_string(Game().ThisNowScore - before), named.collider->Object().Name());
+        EXPECT_LT(glm::distance(Game().ArrowList.back()->Position(), named.point), 0.01f);
+    }
+    EXPECT_EQ(archer->Fallbacks(), 0);
+}
+
+TEST_F(ShotTest, ShotsSweptOverTheWholeAimRangeAllEndInEveryScene) {
+    for (const char* scene : {"工地晴天", "靶场1", "室内", "室内外夕阳", "厂房夕阳"}) {
+        ReplaceAsset("Datas/Condition.csv", fmt::format("Num,Name\n1,{}\n", scene));
+        Practise(1, true);
+        for (int cell = 0; cell < 49; ++cell) archer->ShootToward(Vec2(cell % 7 - 3, cell / 7 - 3) * 5.3f);
+        EXPECT_EQ(archer->Shots(), 49) << scene;
+        EXPECT_EQ(archer->Fallbacks(), 0) << scene;
+    }
+}
+
+TEST_F(ShotTest, TheFingersOffsetTurnsTheAimAtARateAndAnEarlyReleaseShootsNothing) {
+    Practise(1, false);
+    driver->Press({270, 600});
+    const Vec3 before = Bow().CharactorCamera->Object().LocalAngles();
+    // 340 units to the right and 440 up.
+    for (int frame = 0; frame < 4; ++frame) driver->Move({440, 380});
+    const Vec3 after = Bow().CharactorCamera->Object().LocalAngles();
+    EXPECT_NEAR(DeltaAngle(before.y, after.y), 4 * 0.36f, 1e-3);
+    EXPECT_NEAR(DeltaAngle(before.x, after.x), -4 * 0.36f, 1e-3);
+
+    driver->Wait(0.7f);
+    EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 47.5f);
+    driver->Release();
+    EXPECT_TRUE(Game().IsShoting);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(Archer::CanDraw());
+    EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 70);
+    EXPECT_EQ(Hud()->ArrowCount(), 5);
+}
+
+TEST_F(ShotTest, TheWindComesFromTheColumnOfTheArrowsLeftAndABadCodeIsCalm) {
+    ReplaceAsset("Datas/WindPowerData.csv", "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,1/1,4/x,,4/2,2/4\n");
+    Practise(11, false);
+    const std::pair<const char*, Vec2> winds[] = {{"2/2", {-0.01f, 0.01f}}, {"4/1", Vec2(0.02f, -0.02f) / 3.f}, {"0/0", {}}, {"0/0", {}}};
+    for (const auto& [code, push] : winds) {
+        EXPECT_EQ(Bow().GetDirectionData(), code);
+        EXPECT_LT(glm::distance(Vec2(Bow().WindDeflection()), push), 1e-6) << code;
+        archer->ShootMiss();
+    }
+}
+
+TEST_F(ShotTest, EachArrowUsesOneIconHoweverFastTheBowAndWhateverItHits) {
+    setup.prepare = [](SaveData& record) {
+        record.BowId = 11;
+        record.Power = record.Force = 10;
+    };
+    Practise(1, false);
+    SceneObject& odd = SceneObject::Create("Something odd");
+    odd.SetLocalPosition({20, 16, 120});
+    odd.Add<BoxCollider>(Vec3(8));
+
+    archer->ShootBest();
+    archer->ShootMiss();
+    EXPECT_EQ(IconsLeft(), 3);
+    archer->ShootAt("Something odd");
+    EXPECT_EQ(IconsLeft(), 2);
+    EXPECT_EQ(archer->Fallbacks(), 1);
+
+    // With nothing at all to hit.
+    Scenes::Find("Scenery")->SetActive(false);
+    archer->ShootToward({10, 10});
+    archer->ShootToward({10, 10});
+    EXPECT_TRUE(Game().isPause && Hud()->AdsPage->IsActive());
+}
+
+TEST_F(ShotTest, BadContentIsAFaultThatNamesItAndThePlayerCanStillLeave) {
+    Practise(1, false, R"({"pieces": [{"piece": "piano", "at": [0, 0, 90]}, {"piece": "ring_face", "at": [0, 20, 100]}]})");
+    EXPECT_THAT(TakeFaults(), testing::AllOf(HasSubstr("levels/1.json"), HasSubstr("piano")));
+    Scenes::Find("Rings/10")->SetName("ten");
+    archer->ShootAt("ten");
+    EXPECT_THAT(TakeFaults(), HasSubstr("Rings/ten"));
+    EXPECT_EQ(Game().ThisNowScore, 0);
+
+    Practise(1, false, "{ broken");
+    EXPECT_THAT(TakeFaults(), HasSubstr("levels/1.json"));
+    driver->Wait(1);
+    driver->Tap("Pause");
+    driver->TapWhenReady("Leave");
+    driver->WaitForScene("Select");
+}
+
+TEST_F(ShotTest, TheAirdropStandsStillDuringAShotAndPaysHalfTheCopperReward) {
+    Practise(1, false);
+    SceneObject& crate = Bow().ParadropMananger->Object();
+    crate.SetActive(true);
+    driver->Wait(12);
+    Vec3 atRelease;
+    archer->afterRelease = [&] {
+        atRelease = crate.Position();
+        driver->Wait(0.5f);
+        EXPECT_EQ(crate.Position(), atRelease);
+    };
+    archer->ShootAt("Airdrop");
+    EXPECT_EQ(Record().PlayerGold, Game().ReadStageRewardList[0].Copper / 2);
+    EXPECT_EQ(std::tuple(Game().ThisNowScore, IconsLeft(), archer->Fallbacks()), std::tuple(0, 4, 0));
+}
+
+TEST_F(ShotTest, AHitSetsOffItsPropWhichTurnsThroughEveryStepOrMovesByOne) {
+    Practise(1, false, R"({"pieces": [{"piece": "ring_face", "at": [0, 20, 100], "nods": true}]})");
+    auto& prop = SceneObject::Create("Prop").Add<ShotEventAniBasic>();
+    prop.rotateType = RotateType::YZ;
+    prop.Ani = {{90, 0.2f}, {10, 0.2f}, {40, 0.2f}};
+    prop.moveAnis = {{Scenes::Find("Rings")->Parent()->Parent(), 0.3f}, {Scenes::Find("ZeroPos"), 0.3f}};
+    Scenes::FindFirst<TargetAnimaTion>()->EventObj = prop.Object();
+    archer->ShootBest();
+    EXPECT_EQ(prop.Object().LocalAngles(), Vec3(0, 40, 40));
+
+    prop.anitype = AniType::Move;
+    for (const Vec3& stop : {Vec3(0, 20, 100), Vec3(0)}) {
+        archer->ShootBest();
+        EXPECT_EQ(prop.Object().LocalPosition(), stop);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
