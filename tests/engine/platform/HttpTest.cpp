@@ -1,10 +1,8 @@
-#include <httplib.h>
-
 #include <atomic>
 #include <thread>
 
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
+#include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 namespace engine {
@@ -17,37 +15,27 @@ using httplib::Response;
 
 class HttpTest : public RuntimeTest {
 protected:
-    HttpTest() { setenv("no_proxy", "*", true); }
-
-    ~HttpTest() override {
-        isOver = true;
-        if (!server) return;
-        server->stop();
-        thread.join();
-    }
+    ~HttpTest() override { isOver = true; }
 
     // Gives the server's host and port.
-    std::string Serve(std::unique_ptr<httplib::Server> made) {
-        server = std::move(made);
-        server->Get("/hello", [](const Request&, Response& reply) { reply.body = "hello"; });
-        server->Get("/slow", [this](const Request&, Response&) {
+    std::string Serve(bool isSecure) {
+        httplib::Server& pages = server.emplace(isSecure).Pages();
+        pages.Get("/hello", [](const Request&, Response& reply) { reply.body = "hello"; });
+        pages.Get("/slow", [this](const Request&, Response&) {
             while (!isOver) std::this_thread::sleep_for(5ms);
         });
-        server->Get("/endless", [this](const Request&, Response& reply) {
+        pages.Get("/endless", [this](const Request&, Response& reply) {
             reply.set_chunked_content_provider("text/plain", [this](std::size_t, DataSink& sink) {
                 return !isOver && sink.write(std::string(4096, 'x').data(), 4096);
             });
         });
-        server->Get("/cut", [](const Request&, Response& reply) {
+        pages.Get("/cut", [](const Request&, Response& reply) {
             reply.set_content_provider(100, "text/plain",
                                        [](std::size_t offset, std::size_t, DataSink& sink) {
                                            return offset == 0 && sink.write("half", 4);
                                        });
         });
-        const int port = server->bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::yield();
-        return fmt::format("127.0.0.1:{}", port);
+        return server->Start();
     }
 
     HttpReply Await(const HttpReplyPtr& reply) {
@@ -62,15 +50,12 @@ protected:
     }
 
     Http& http = Services::Get<Http>();
-
-private:
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
     std::atomic<bool> isOver = false;
+    std::optional<LoopbackServer> server;
 };
 
 TEST_F(HttpTest, RepliesArriveWhileASlowPeerHoldsUpNeitherFramesNorOtherRequests) {
-    const std::string site = "http://" + Serve(std::make_unique<httplib::Server>());
+    const std::string site = "http://" + Serve(false);
     http.timeoutMilliseconds = 300'000;
     const HttpReplyPtr slow = http.Get(site + "/slow");
     const HttpReply hello = Await(http.Get(site + "/hello"));
@@ -81,7 +66,7 @@ TEST_F(HttpTest, RepliesArriveWhileASlowPeerHoldsUpNeitherFramesNorOtherRequests
 }
 
 TEST_F(HttpTest, AHugeBrokenAbsentOrSlowPeerIsAFailedRequest) {
-    const std::string site = "http://" + Serve(std::make_unique<httplib::Server>());
+    const std::string site = "http://" + Serve(false);
     ExpectToFail(site + "/endless");
     ExpectToFail(site + "/cut");
     ExpectToFail("http://127.0.0.1:1/");
@@ -93,17 +78,10 @@ TEST_F(HttpTest, AHugeBrokenAbsentOrSlowPeerIsAFailedRequest) {
 }
 
 TEST_F(HttpTest, HttpsNeedsATrustedCertificateForThatVeryHost) {
-    const TemporaryFolder folder;
-    const std::string certificate = folder.Path() + "/certificate.pem", key = folder.Path() + "/key.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string host = Serve(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    const std::string host = Serve(true);
 
     ExpectToFail("https://" + host + "/hello");
-    http.caFile = certificate;
+    http.caFile = server->Certificate();
     EXPECT_EQ(Await(http.Get("https://" + host + "/hello")).body, "hello");
     ExpectToFail("https://localhost" + host.substr(host.find(':')) + "/hello");
 }

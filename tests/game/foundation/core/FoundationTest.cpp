@@ -1,3 +1,4 @@
+#include "engine/platform/Sdks.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/core/Buses.h"
