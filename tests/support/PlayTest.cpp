@@ -27,7 +27,8 @@ void PlayTest::ReplaceAsset(const std::string& path, std::optional<std::string> 
     namespace fs = std::filesystem;
     if (setup.assetFolder.empty()) {
         setup.assetFolder = folder.Path() + "/assets";
-        fs::copy(fs::canonical(Resources::ProgramFolder() + "/assets"), setup.assetFolder, fs::copy_options::recursive);
+        fs::copy(fs::canonical(Resources::ProgramFolder() + "/assets"), setup.assetFolder,
+                 fs::copy_options::recursive);
     }
     const std::string file = setup.assetFolder + "/" + path;
     fs::remove(file);

@@ -35,21 +35,28 @@ protected:
         return {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
     }
     static int IconsLeft() {
-        return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) { return icon->template Require<Image>().sprite == Hud()->HaveSprite; });
+        return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) {
+            return icon->template Require<Image>().sprite == Hud()->HaveSprite;
+        });
     }
 };
 
 TEST_F(ShotTest, TheRingThatTheWindBentRayNamesScoresAndHoldsTheArrow) {
-    ReplaceAsset("Datas/WindPowerData.csv", "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,3/3,3/3,3/3,3/3,3/3\n");
+    ReplaceAsset("Datas/WindPowerData.csv",
+                 "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,3/3,3/3,3/3,3/3,3/3\n");
     Practise(11, true);
     // Power 3 is halved, and a third of that scales a push of 0.02 to the lower left.
     const Vec3 wind{-0.01f, -0.01f, 0};
     RandomStream random;
     for (int shot = 0; shot < 40; ++shot) {
         const float border = kRingWidth * (shot % 9 + 1), angle = random.Float(0, 2 * kPi);
-        const Vec3 wanted = kFace + Vec3(std::cos(angle), std::sin(angle), 0) * (border + random.Float(-0.04f, 0.02f));
+        const Vec3 wanted =
+            kFace + Vec3(std::cos(angle), std::sin(angle), 0) * (border + random.Float(-0.04f, 0.02f));
         RayHit named;
-        archer->beforeRelease = [&] { named = Physics::Raycast({Bow().TargetPoint->Position(), Bow().TargetPoint->Forward() + wind}).value(); };
+        archer->beforeRelease = [&] {
+            named = Physics::Raycast({Bow().TargetPoint->Position(), Bow().TargetPoint->Forward() + wind})
+                        .value();
+        };
         const int before = Game().ThisNowScore;
         archer->ShootToward(AnglesTo(wanted - wind * glm::distance(wanted, Bow().TargetPoint->Position())));
 
@@ -91,9 +98,11 @@ TEST_F(ShotTest, TheFingersOffsetTurnsTheAimAtARateAndAnEarlyReleaseShootsNothin
 }
 
 TEST_F(ShotTest, TheWindComesFromTheColumnOfTheArrowsLeftAndABadCodeIsCalm) {
-    ReplaceAsset("Datas/WindPowerData.csv", "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,1/1,4/x,,4/2,2/4\n");
+    ReplaceAsset("Datas/WindPowerData.csv",
+                 "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,1/1,4/x,,4/2,2/4\n");
     Practise(11, false);
-    const std::pair<const char*, Vec2> winds[] = {{"2/2", {-0.01f, 0.01f}}, {"4/1", Vec2(0.02f, -0.02f) / 3.f}, {"0/0", {}}, {"0/0", {}}};
+    const std::pair<const char*, Vec2> winds[] = {
+        {"2/2", {-0.01f, 0.01f}}, {"4/1", Vec2(0.02f, -0.02f) / 3.f}, {"0/0", {}}, {"0/0", {}}};
     for (const auto& [code, push] : winds) {
         EXPECT_EQ(Bow().GetDirectionData(), code);
         EXPECT_LT(glm::distance(Vec2(Bow().WindDeflection()), push), 1e-6) << code;
@@ -126,7 +135,9 @@ TEST_F(ShotTest, EachArrowUsesOneIconHoweverFastTheBowAndWhateverItHits) {
 }
 
 TEST_F(ShotTest, BadContentIsAFaultThatNamesItAndThePlayerCanStillLeave) {
-    Practise(1, false, R"({"pieces": [{"piece": "piano", "at": [0, 0, 90]}, {"piece": "ring_face", "at": [0, 20, 100]}]})");
+    Practise(
+        1, false,
+        R"({"pieces": [{"piece": "piano", "at": [0, 0, 90]}, {"piece": "ring_face", "at": [0, 20, 100]}]})");
     EXPECT_THAT(TakeFaults(), testing::AllOf(HasSubstr("levels/1.json"), HasSubstr("piano")));
     Scenes::Find("Rings/10")->SetName("ten");
     archer->ShootAt("ten");

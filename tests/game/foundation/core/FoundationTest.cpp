@@ -66,7 +66,8 @@ TEST_F(FoundationTest, ABusRunsEveryHandlerAndGivesTheLastAnswer) {
     Launch();
     Answerer& a = Answerer::Instance();
     EXPECT_FALSE(MessageCentre::SenMessage("key"));
-    for (const auto method : {&Answerer::Yes, &Answerer::No, &Answerer::Yes}) MessageCentre::AddMessage("key", {a, method});
+    for (const auto method : {&Answerer::Yes, &Answerer::No, &Answerer::Yes})
+        MessageCentre::AddMessage("key", {a, method});
     EXPECT_TRUE(MessageCentre::SenMessage("key")());
     MessageCentre::DesEvcent("key", {a, &Answerer::Yes});
     EXPECT_FALSE(MessageCentre::SenMessage("key")());
@@ -101,10 +102,12 @@ TEST_F(FoundationTest, TablesReadLooselyAndEveryEquipmentRowHasItsModels) {
     ReplaceAsset("Datas/StageType.csv", "Time,Type,Num,Extra\r\n4.5e1, +2 ,7,x\r\n\r\n0,1,3\r\n");
     Launch();
     ASSERT_EQ(Game().stageTypes.size(), 2u);
-    EXPECT_EQ(std::tuple(Game().stageTypes[0].Num, Game().stageTypes[0].Type, Game().stageTypes[0].Time), std::tuple(7, 2, 45.f));
+    EXPECT_EQ(std::tuple(Game().stageTypes[0].Num, Game().stageTypes[0].Type, Game().stageTypes[0].Time),
+              std::tuple(7, 2, 45.f));
     for (const ArrowData& row : Game().arrowDatas) {
         Game().SetArrowID(row.ArrowID);
-        EXPECT_TRUE(Resources::FindTemplate("Prefabs/Arrow/" + row.ArrowName) && Resources::FindTemplate("effects/" + Game().GetTextureName()));
+        EXPECT_TRUE(Resources::FindTemplate("Prefabs/Arrow/" + row.ArrowName) &&
+                    Resources::FindTemplate("effects/" + Game().GetTextureName()));
     }
     EXPECT_EQ(DataList::GetJsonData().at("2"), "duel2");
     EXPECT_THROW(JosnHelp::GetJsonData("Datas/TimeLimitData"), Fault);
@@ -116,7 +119,8 @@ TEST_F(FoundationTest, EquipmentAndTalentsSetThePaceOfAShot) {
         int drawSpeed, pounds, talent;
         float laGongSpeed, cameraSpeed;
     };
-    for (const Case& c : {Case{250, 100, 0, 1.9f, 0.75f}, {80, -40, 0, 0.8f, 1.1f}, {250, 195, 10, 2, 0.5f}}) {
+    for (const Case& c :
+         {Case{250, 100, 0, 1.9f, 0.75f}, {80, -40, 0, 0.8f, 1.1f}, {250, 195, 10, 2, 0.5f}}) {
         Bow& bow = RequireRow(Game().bows, &Bow::WeaponID, Game().BowID());
         bow.DrawSpeed = c.drawSpeed;
         bow.Pounds = c.pounds;
@@ -129,7 +133,9 @@ TEST_F(FoundationTest, EquipmentAndTalentsSetThePaceOfAShot) {
 
 TEST_F(FoundationTest, MissionsCountFromLevelTenAndOnlySixAreLookedAt) {
     Launch();
-    const auto progress = [](int id) { return FindRow(Record().taskDatas, &TaskData::TaskID, id)->nowProgress; };
+    const auto progress = [](int id) {
+        return FindRow(Record().taskDatas, &TaskData::TaskID, id)->nowProgress;
+    };
     for (const int level : {9, 10}) {
         Record().NowLevel = level;
         TaskMananger::PvpType1 = PvpType::ShotPvP;
@@ -137,7 +143,8 @@ TEST_F(FoundationTest, MissionsCountFromLevelTenAndOnlySixAreLookedAt) {
         for (const int score : {299, 300, 66}) TaskMananger::GameOverTaskSet(score);
         for (const int margin : {0, 19, 125}) TaskMananger::ConditionOfGame(margin);
     }
-    EXPECT_THAT((std::vector{progress(10011), progress(10013), progress(10015), progress(10016), progress(10017), progress(10018), progress(10019)}),
+    EXPECT_THAT((std::vector{progress(10011), progress(10013), progress(10015), progress(10016),
+                             progress(10017), progress(10018), progress(10019)}),
                 testing::ElementsAre(0, 50, 0, 300, 1, 66, 125));
     EXPECT_TRUE(TaskMananger::GetIsFinish());
     EXPECT_EQ(TaskMananger::DataSet(0).Type, "Coin");
@@ -182,7 +189,8 @@ TEST_F(FoundationTest, ALinkIsReportedOncePerInstallationAndSilencesTheLog) {
 TEST_F(FoundationTest, ARecyclingListFollowsItsScrollAndAListenerHearsOnlyDragsToTheRight) {
     Launch().WaitForScene("StartScene");
     const auto panel = [](SceneObject& parent, const char* name, Vec2 size, Vec2 anchor) -> RectLayout& {
-        auto& rect = parent.AddChild(name).Add<RectLayout>().SetAnchors(anchor, anchor).SetPivot(anchor).SetSize(size);
+        auto& rect =
+            parent.AddChild(name).Add<RectLayout>().SetAnchors(anchor, anchor).SetPivot(anchor).SetSize(size);
         rect.Object().Add<Image>().takesTouches = true;
         return rect;
     };

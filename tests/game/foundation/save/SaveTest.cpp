@@ -22,8 +22,12 @@ protected:
     // Runs the openssl program with the build's key.
     static void OpenSsl(std::string_view mode, const std::string& in, const std::string& out) {
         std::string key;
-        for (const char c : std::string_view(BuildSettings::kSaveKey)) key += fmt::format("{:02x}", static_cast<unsigned char>(c));
-        ASSERT_EQ(std::system(fmt::format("openssl enc {} -aes-256-ecb -a -A -K {} -in {} -out {}", mode, key, in, out).c_str()), 0);
+        for (const char c : std::string_view(BuildSettings::kSaveKey))
+            key += fmt::format("{:02x}", static_cast<unsigned char>(c));
+        ASSERT_EQ(std::system(fmt::format("openssl enc {} -aes-256-ecb -a -A -K {} -in {} -out {}", mode, key,
+                                          in, out)
+                                  .c_str()),
+                  0);
     }
 
     void WriteSave(std::string_view json) {
@@ -41,42 +45,52 @@ TEST_F(SaveTest, AFirstLaunchWritesTheFirstLaunchRecord) {
     Launch();
     OpenSsl("-d", file, plain);
     std::string stages = R"("1":{"V":0,"Isopen":true})";
-    for (int stage = 2; stage <= 8; ++stage) stages += fmt::format(R"(,"{}":{{"V":0,"Isopen":false}})", stage);
-    EXPECT_EQ(Files::Read(plain),
-              R"({"MuteBgm":false,"MuteEffect":false,"BgmVolume":1.0,"EffectVolume":1.0,"PlayerName":"None",)"
-              R"("PlayerIcon":"None","Level":1,"NowLevel":1,"Exp":0.0,"PlayerGold":0,"LevelMedal":[],)"
-              R"("HavePassedFirsTutorial":false,"PvpMaxScore":0,"PvpCurveCoefficient":0.0,"OpenPvpLevel":"",)"
-              R"("PvpCloseHint":false,"PvpLevelHint":false,"BowId":111,"ArrrowId":1000,"gunSightId":2001,)"
-              R"("PlayerDiamond":0,"WaveAwardCount":{)" + stages +
-              R"(},"SaveRankPersonList":[],"taskDatas":[],"weaponDatas":[],"Sight":0,"Force":0,"Resist":0,)"
-              R"("Power":0,"PlayerSkill":0,"OldCoinsAdd":1,"LastCupTime":"2030-01-31T17:30:00.12+05:30",)"
-              R"("FreeOneGetTime":"2019-01-01T00:00:00","FreeAllGetTime":"2019-01-01T00:00:00",)"
-              R"("DailyGetTime":"2019-01-01T00:00:00","GiftGetTime":"2019-01-01T00:00:00","DailyGet":[],)"
-              R"("FreeGet":[],"GetThanksReward":false,"MusicOption":false,"EnterFirst":false,"EndQuan":false,)"
-              R"("ClickStart":false,"EnterSelectList":false,"ClickLevelInfo":false,"ClickBox":false,)"
-              R"("ClickLevelStart":false,"ClickEnterFirstLevel":false,"HaveGetNewDeep":false,)"
-              R"("ShowAdTimes":0,"nowCountry":""})");
+    for (int stage = 2; stage <= 8; ++stage)
+        stages += fmt::format(R"(,"{}":{{"V":0,"Isopen":false}})", stage);
+    EXPECT_EQ(
+        Files::Read(plain),
+        R"({"MuteBgm":false,"MuteEffect":false,"BgmVolume":1.0,"EffectVolume":1.0,"PlayerName":"None",)"
+        R"("PlayerIcon":"None","Level":1,"NowLevel":1,"Exp":0.0,"PlayerGold":0,"LevelMedal":[],)"
+        R"("HavePassedFirsTutorial":false,"PvpMaxScore":0,"PvpCurveCoefficient":0.0,"OpenPvpLevel":"",)"
+        R"("PvpCloseHint":false,"PvpLevelHint":false,"BowId":111,"ArrrowId":1000,"gunSightId":2001,)"
+        R"("PlayerDiamond":0,"WaveAwardCount":{)" +
+            stages +
+            R"(},"SaveRankPersonList":[],"taskDatas":[],"weaponDatas":[],"Sight":0,"Force":0,"Resist":0,)"
+            R"("Power":0,"PlayerSkill":0,"OldCoinsAdd":1,"LastCupTime":"2030-01-31T17:30:00.12+05:30",)"
+            R"("FreeOneGetTime":"2019-01-01T00:00:00","FreeAllGetTime":"2019-01-01T00:00:00",)"
+            R"("DailyGetTime":"2019-01-01T00:00:00","GiftGetTime":"2019-01-01T00:00:00","DailyGet":[],)"
+            R"("FreeGet":[],"GetThanksReward":false,"MusicOption":false,"EnterFirst":false,"EndQuan":false,)"
+            R"("ClickStart":false,"EnterSelectList":false,"ClickLevelInfo":false,"ClickBox":false,)"
+            R"("ClickLevelStart":false,"ClickEnterFirstLevel":false,"HaveGetNewDeep":false,)"
+            R"("ShowAdTimes":0,"nowCountry":""})");
 }
 
 TEST_F(SaveTest, AShortOrOutOfRangeRecordFromAnotherWriterIsCompleted) {
     setenv("TZ", "UTC", true);
-    WriteSave(R"({"NOWCOUNTRY":"NO","Unknown":[1],"PlayerGold":2147483000,"NowLevel":999,"Force":-3,"Power":44,
+    WriteSave(
+        R"({"NOWCOUNTRY":"NO","Unknown":[1],"PlayerGold":2147483000,"NowLevel":999,"Force":-3,"Power":44,
         "BgmVolume":0.1,"LevelMedal":[1,9,3],"DailyGet":[1],"BowId":0,"ArrrowId":77,"taskDatas":[{"TaskID":10012,"nowProgress":4}],
         "WaveAwardCount":{"2":{"V":7,"Isopen":true}},"SaveRankPersonList":[{"Num":1}],
         "GiftGetTime":"2029-03-04T05:06:07.25-02:00","DailyGetTime":"2029-03-04T05:06:07Z"})");
     Launch();
     const SaveData& record = Record();
-    EXPECT_EQ(std::tuple(record.NowLevel, record.Force, record.Power, record.BowId, record.ArrrowId), std::tuple(361, 0, 10, 1, 1001));
-    EXPECT_EQ(std::tuple(record.LevelMedal.size(), record.DailyGet.size(), record.FreeGet.size(), record.taskDatas.size(), record.WaveAwardCount.size(),
+    EXPECT_EQ(std::tuple(record.NowLevel, record.Force, record.Power, record.BowId, record.ArrrowId),
+              std::tuple(361, 0, 10, 1, 1001));
+    EXPECT_EQ(std::tuple(record.LevelMedal.size(), record.DailyGet.size(), record.FreeGet.size(),
+                         record.taskDatas.size(), record.WaveAwardCount.size(),
                          record.SaveRankPersonList.size(), record.weaponDatas.size()),
               std::tuple(361, 7, 4, 19, 8, 20, 25));
-    EXPECT_EQ(std::tuple(record.LevelMedal[1], record.taskDatas[11].nowProgress, record.WaveAwardCount.at(2).V), std::tuple(0, 4, 7));
+    EXPECT_EQ(
+        std::tuple(record.LevelMedal[1], record.taskDatas[11].nowProgress, record.WaveAwardCount.at(2).V),
+        std::tuple(0, 4, 7));
     EXPECT_EQ(record.LastCupTime.Year(), 2030);
     GameManager::SetGetPlayerGold1(60000);
     EXPECT_EQ(record.PlayerGold, INT_MAX);
     EXPECT_THAT(IOHelper::SerializeObject(record),
-                testing::AllOf(HasSubstr(R"("BgmVolume":0.1,)"), HasSubstr(R"("PlayerName":null,"PlayerIcon":"None")"), HasSubstr(R"("nowCountry":"NO")"),
-                               HasSubstr("2029-03-04T07:06:07.25+00:00"), HasSubstr("2029-03-04T05:06:07Z")));
+                testing::AllOf(HasSubstr(R"("BgmVolume":0.1,)"),
+                               HasSubstr(R"("PlayerName":null,"PlayerIcon":"None")"),
+                               HasSubstr(R"("nowCountry":"NO")"), HasSubstr("2029-03-04T07:06:07.25+00:00"),
+                               HasSubstr("2029-03-04T05:06:07Z")));
 }
 
 TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed) {
@@ -87,9 +101,12 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed) {
     const std::string good = Files::Read(file).value();
 
     RandomStream random;
-    std::vector<std::string> damaged{"", "not base64!", good.substr(0, 3), good.substr(0, 64), good.substr(0, good.size() - 4)};
-    for (int i = 0; i < 10; ++i) damaged.emplace_back(good)[random.Int(0, good.size())] = static_cast<char>(random.Int(0, 43));
-    for (const char* json : {"[]", R"({"LevelMedal":3})", R"({"taskDatas":[5]})", R"({"GiftGetTime":"soon"})", R"({"WaveAwardCount":{"x":{}}})"}) {
+    std::vector<std::string> damaged{"", "not base64!", good.substr(0, 3), good.substr(0, 64),
+                                     good.substr(0, good.size() - 4)};
+    for (int i = 0; i < 10; ++i)
+        damaged.emplace_back(good)[random.Int(0, good.size())] = static_cast<char>(random.Int(0, 43));
+    for (const char* json : {"[]", R"({"LevelMedal":3})", R"({"taskDatas":[5]})", R"({"GiftGetTime":"soon"})",
+                             R"({"WaveAwardCount":{"x":{}}})"}) {
         damaged.push_back(IOHelper::RijndaelEncrypt(json, BuildSettings::kSaveKey));
     }
     for (int number = 1; const std::string& text : damaged) {

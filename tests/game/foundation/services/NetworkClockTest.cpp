@@ -11,9 +11,11 @@ protected:
 
     // The page gives the bodies in turn.
     void Serve(bool isSecure, std::vector<std::string> bodies) {
-        server.emplace(isSecure).Pages().Get("/cgi-bin/gts/time5a.pr", [bodies, next = 0](const httplib::Request& request, httplib::Response& reply) mutable {
-            if (request.get_param_value("a") == "1") reply.body = bodies.at(next++);
-        });
+        server.emplace(isSecure).Pages().Get(
+            "/cgi-bin/gts/time5a.pr",
+            [bodies, next = 0](const httplib::Request& request, httplib::Response& reply) mutable {
+                if (request.get_param_value("a") == "1") reply.body = bodies.at(next++);
+            });
         setup.game.web.clockHost = server->Start();
         if (isSecure) setup.game.caFile = server->Certificate();
         Launch();
