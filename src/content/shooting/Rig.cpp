@@ -16,7 +16,8 @@ const Vec3 kEye{0, 16, 0};
 constexpr float kDrawLength = 2.6f;
 constexpr float kNockedScale = 11;
 
-constexpr Color kGlove = Rgb(0x9a5a2e);
+constexpr Color kGlove = Rgb(0x41609f);
+constexpr Color kBracer = Rgb(0x6e4022);
 constexpr Color kCuff = Rgb(0xfff4dc);
 constexpr Color kSleeve = Rgb(0x3f9a45);
 
@@ -26,9 +27,9 @@ struct Pose {
 };
 
 // Of the bow before the eye.
-const Pose kLowered{{2.3f, -4.1f, 10.2f}, {4, -20, -24}};
-const Pose kRaised{{1.3f, -1.35f, 10.4f}, {-3, -7, -13}};
-const Pose kKicked{{1.4f, -1.5f, 11.2f}, {9, -7, -15}};
+const Pose kLowered{{2.2f, -5.4f, 14.5f}, {4, -30, -20}};
+const Pose kRaised{{1.45f, -2.3f, 16.5f}, {-5, -9, -14}};
+const Pose kKicked{{1.55f, -2.5f, 17.3f}, {9, -9, -16}};
 
 MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
                    const MaterialPtr& material = Material::Glossy()) {
@@ -69,7 +70,7 @@ Shape Arm(Vec3 wrist, Vec3 shoulder) {
     const auto at = [&](float distance) { return wrist + Normalized(shoulder - wrist) * distance; };
     Shape arm = Shape::Tube({at(-0.2f), at(0.55f)}, {0.33f, 0.43f}, 10).Paint(kGlove);
     arm.Add(Shape::Rod(at(0.5f), at(0.72f), 0.47f, 10).Paint(kCuff));
-    arm.Add(Shape::Tube({at(0.7f), at(2.2f)}, {0.42f, 0.5f}, 10).Paint(kGlove.Shaded(0.62f)));
+    arm.Add(Shape::Tube({at(0.7f), at(2.2f)}, {0.42f, 0.5f}, 10).Paint(kBracer));
     for (const float strap : {1.1f, 1.75f})
         arm.Add(Shape::Rod(at(strap), at(strap + 0.12f), 0.46f + strap * 0.03f, 10).Paint(Rgb(0xffb52e)));
     return arm.Add(Shape::Tube({at(2.15f), at(2.6f), shoulder}, {0.52f, 0.62f, 0.75f}, 10).Paint(kSleeve))
@@ -87,7 +88,7 @@ Shape BowHand() {
     hand.Add(Finger({{-0.36f, -0.7f, -0.5f}, {-0.02f, -0.48f, -0.46f}, {0.27f, -0.36f, -0.25f}}, 0.16f));
     return hand.Smooth(70)
         .Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f))
-        .Add(Arm({-0.45f, -1, -0.7f}, {-1.9f, -4.4f, -6.6f}));
+        .Add(Arm({-0.45f, -1, -0.7f}, {-3.6f, -6.4f, -9}));
 }
 
 // Three fingers hooked round the string.
@@ -100,7 +101,7 @@ Shape DrawHand() {
     hand.Add(Finger({{0.42f, 0.1f, -0.62f}, {0.26f, 0.26f, -0.5f}, {0.12f, 0.2f, -0.34f}}, 0.115f));
     return hand.Smooth(70)
         .Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f))
-        .Add(Arm({}, {3.6f, -2.6f, -4.2f}).Scale(0.8f).Move({0.58f, -0.25f, -0.75f}));
+        .Add(Arm({}, {6, -4.4f, -6}).Scale(0.8f).Move({0.58f, -0.25f, -0.75f}));
 }
 
 Clip PoseClip(std::string name, const std::vector<std::pair<float, Pose>>& poses) {
