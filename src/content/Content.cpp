@@ -4,6 +4,7 @@
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Pieces.h"
 #include "content/levels/RingFace.h"
+#include "content/levels/motions/Motions.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/missions/Missions.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterArrows();
     RegisterLevels();
     RegisterSupports();
+    RegisterMotions();
     RegisterRingFace();
     RegisterStartScreens();
     hub::RegisterHub();

@@ -16,7 +16,7 @@ using Shelf = std::map<std::string, T, std::less<>>;
 struct Library : Service {
     Shelf<Piece> pieces;
     Shelf<Support> supports;
-    Shelf<Motion> motions;
+    Shelf<std::pair<Motion, Rigging>> motions;
     int piecesBuilt = 0;
 };
 
@@ -103,8 +103,8 @@ void RegisterSupport(std::string name, Support support) {
     State().supports[std::move(name)] = std::move(support);
 }
 
-void RegisterMotion(std::string name, Motion motion) {
-    State().motions[std::move(name)] = std::move(motion);
+void RegisterMotion(std::string name, Motion motion, Rigging rigging) {
+    State().motions[std::move(name)] = {std::move(motion), std::move(rigging)};
 }
 
 const Piece& PieceNamed(std::string_view name) {
@@ -138,8 +138,10 @@ SceneObject& PlacePiece(SceneObject& level, const Entry& entry) {
     const std::string name = entry.Text("piece");
     if (entry.Has("motion")) {
         const Entry motion = entry.Child("motion");
-        return BuildPiece(Named(State().motions, motion.Text("type"), "motion")(level, entry, motion), name,
-                          entry);
+        const auto& [buildCarrier, rig] = Named(State().motions, motion.Text("type"), "motion");
+        SceneObject& root = BuildPiece(buildCarrier(level, entry, motion), name, entry);
+        if (rig) rig(root, motion);
+        return root;
     }
     const Vec3 at = entry.Vector("at");
     SceneObject& root = BuildPiece(level, name, entry);

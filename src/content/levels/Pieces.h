@@ -45,10 +45,12 @@ using Support = std::function<void(SceneObject& parent, Vec3 foot, float width)>
 // Builds a carrier under `level` for the piece of that entry, and returns the moving object at whose
 // origin the piece's middle goes.
 using Motion = std::function<SceneObject&(SceneObject& level, const Entry& entry, const Entry& motion)>;
+// Ties a motion to its piece, once that has been built.
+using Rigging = std::function<void(SceneObject& piece, const Entry& motion)>;
 
 void RegisterPiece(std::string name, Piece piece);
 void RegisterSupport(std::string name, Support support);
-void RegisterMotion(std::string name, Motion motion);
+void RegisterMotion(std::string name, Motion motion, Rigging rigging = {});
 const Piece& PieceNamed(std::string_view name);
 std::vector<std::string> PieceNames();
 // How far the foot of that entry's piece lies below its middle, at its size.

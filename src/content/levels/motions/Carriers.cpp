@@ -89,7 +89,8 @@ Shape Bunting(Vec3 from, Vec3 to) {
     const Vec3 step = (to - from) / static_cast<float>(count);
     Shape flags;
     for (int i = 0; i < count; ++i)
-        flags.Add(Pennant({}, step, step / 2.f - kUp * 3.f, kFlags[i % 4]), from + step * static_cast<float>(i));
+        flags.Add(Pennant({}, step, step / 2.f - kUp * 3.f, kFlags[i % 4]),
+                  from + step * static_cast<float>(i));
     return flags;
 }
 
@@ -122,7 +123,10 @@ Shape Drum(float radius, float height, Color color) {
         return std::sin(std::atan2(point.x, point.z) * kSides / 2) > 0 ? color : kChalk;
     };
     const Shape band = Shape::Cylinder(radius + 0.3f, 0.8f, kSides).Paint(kYellowPaint);
-    return Shape::Cylinder(radius, height - 0.1f, kSides).PaintFaces(stripes).Add(band).Add(band, kUp * (height - 0.8f));
+    return Shape::Cylinder(radius, height - 0.1f, kSides)
+        .PaintFaces(stripes)
+        .Add(band)
+        .Add(band, kUp * (height - 0.8f));
 }
 
 Shape Counter(Vec3 size, Color color) {
@@ -155,7 +159,8 @@ Shape Booth(Vec3 size, float counterHeight, Color color) {
     return BandedPole({half.x, 0, -half.z}, {half.x, size.y + 1, -half.z}, 0.9f, color)
         .Mirror()
         .Add(Slab({-half.x, 0, half.z}, {half.x, size.y + size.z * 0.6f, half.z + 1}, kDarkTimber))
-        .Add(Stripes({-half.x, 0}, {half.x, size.y + 3}, half.z - 0.1f, folds, kCurtain, kCurtain.Shaded(1.2f)))
+        .Add(Stripes({-half.x, 0}, {half.x, size.y + 3}, half.z - 0.1f, folds, kCurtain,
+                     kCurtain.Shaded(1.2f)))
         .Add(Counter({size.x, counterHeight, size.z}, color))
         .Add(Awning(size.x + 4, size.z + 2, color), {0, size.y, -half.z - 1.5f});
 }
@@ -165,7 +170,8 @@ Shape Hut(Vec3 size, Color color) {
     const Shape curtain = Shape::Block({0.3f, size.y - 3, size.z - 2}).Move({size.x / 2, 1, 0}).Mirror();
     return Counter(size, color)
         .Add(Shape(curtain).Paint(kIron))
-        .Add(Shape::Extrude({{-eaves, 0}, {eaves, 0}, {0, eaves * 0.75f}}, size.z + 2).Paint(color), kUp * size.y)
+        .Add(Shape::Extrude({{-eaves, 0}, {eaves, 0}, {0, eaves * 0.75f}}, size.z + 2).Paint(color),
+             kUp * size.y)
         .Add(Hub({0, size.y + eaves * 0.28f, -size.z / 2 - 0.3f}, eaves * 0.2f, kChalk));
 }
 
@@ -184,7 +190,8 @@ Shape Belt(float length, float height, float width) {
 
 Shape Tub(float radius, float height, Color color) {
     const float r = radius, h = height;
-    Shape tub = Shape::Lathe({{0, 0}, {r * 0.9f, 0}, {r * 1.08f, h / 2}, {r, h}, {r - 0.7f, h}, {r - 1, 1}, {0, 1}});
+    Shape tub =
+        Shape::Lathe({{0, 0}, {r * 0.9f, 0}, {r * 1.08f, h / 2}, {r, h}, {r - 0.7f, h}, {r - 1, 1}, {0, 1}});
     tub.Paint(color.Shaded(0.8f), color).Mottle(0.08f);
     const Shape hoop = Shape::Torus(r, 0.5f, 12).Paint(kYellowPaint);
     return tub.Add(hoop, kUp * (h * 0.25f)).Add(hoop, kUp * (h - 0.3f));

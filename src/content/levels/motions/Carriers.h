@@ -8,7 +8,8 @@ namespace content::carriers {
 
 using namespace scenery;
 
-// Each adds the shape as a child: one in which arrows stick, one off which they glance, one that is only seen.
+// Each adds the shape as a child: one in which arrows stick, one off which they glance, one that is only
+// seen.
 SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view name = "Wood");
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name = "Metal");
 SceneObject& AddTrim(SceneObject& parent, const Shape& shape, std::string_view name = "Trim");

@@ -23,7 +23,8 @@ Shape TubAround(const Load& load, Vec3 at) {
 SceneObject& Hop(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
     const float height = motion.Number("height", 10);
-    AddWood(level, Drum(4, std::clamp(load.at.y - load.foot - 1.5f, 1.f, 7.f), load.paint).Move(OnGround(load.at)));
+    AddWood(level,
+            Drum(4, std::clamp(load.at.y - load.foot - 1.5f, 1.f, 7.f), load.paint).Move(OnGround(load.at)));
     SceneObject& piston = level.AddChild("Piston", load.at);
     AddTrim(piston, Mast(load.foot, load.at.y + height, load.paint));
     MoveJump& mover = piston.Add<MoveJump>();
@@ -36,7 +37,9 @@ SceneObject& Hop(SceneObject& level, const Entry& entry, const Entry& motion) {
 
 SceneObject& Pulse(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
-    AddWood(level, Mast(load.foot, load.at.y, load.paint).Move(load.at).Add(Drum(4, 2, load.paint), OnGround(load.at)));
+    AddWood(
+        level,
+        Mast(load.foot, load.at.y, load.paint).Move(load.at).Add(Drum(4, 2, load.paint), OnGround(load.at)));
     SceneObject& base = level.AddChild("Pulse", load.at - kUp * load.foot);
     TwennScale& mover = base.Add<TwennScale>();
     mover.Scale = Vec3(motion.Number("scale", 0.5f));
@@ -89,7 +92,8 @@ void RenewBalloon(SceneObject& piece, const Entry&) {
 Shape Mortar(const Load& load, Vec3 aim) {
     const float radius = load.foot + 1.5f, length = 2.6f * radius;
     const Quat tilt = LookRotation(aim) * FromEuler({90, 0, 0});
-    Shape barrel = Tub(radius, length, kIron).Move(-kUp * (length / 2)).Place(Compose(load.at, tilt, Vec3(1)));
+    Shape barrel =
+        Tub(radius, length, kIron).Move(-kUp * (length / 2)).Place(Compose(load.at, tilt, Vec3(1)));
     return barrel.Add(Counter({2.6f * radius, std::max(load.at.y - radius, 2.f), 2 * radius}, load.paint),
                       OnGround(load.at));
 }
@@ -105,7 +109,8 @@ SceneObject& Lob(SceneObject& level, const Entry& entry, const Entry& motion) {
     for (int i = 0; i <= kLast; ++i) {
         // The control points of a parabola of that height.
         const float lift = 4.f * i * (kLast - i) / (kLast * (kLast - 1)) * motion.Number("height", 28);
-        flight.moveTran.emplace_back(level.AddChild("Point", Lerp(load.at, to, 1.f * i / kLast) + kUp * lift));
+        flight.moveTran.emplace_back(
+            level.AddChild("Point", Lerp(load.at, to, 1.f * i / kLast) + kUp * lift));
     }
     flight.Info();
     flight.moveTarget = shot;

@@ -93,7 +93,8 @@ SceneObject& Arch(SceneObject& level, const Entry& entry, const Entry& motion) {
 
     SceneObject& hanger = AddHanger(level, load, Clearance(load.foot));
     CurveMove& mover = hanger.Add<CurveMove>();
-    mover.WayPointPool = {AddPoint(level, load.at), AddPoint(level, points[kSegments / 2]), AddPoint(level, to)};
+    mover.WayPointPool = {AddPoint(level, load.at), AddPoint(level, points[kSegments / 2]),
+                          AddPoint(level, to)};
     mover.MoveTime = motion.Number("seconds", 5);
     mover.WaitTime = motion.Number("delay", 0);
     mover.zhou = CurveZhou::Y;
@@ -154,7 +155,9 @@ SceneObject& Roll(SceneObject& level, const Entry& entry, const Entry& motion) {
 
     AddTrim(level, Track(load.at, to));
     SceneObject& wagon = level.AddChild("Wagon", OnGround(load.at));
-    AddTrim(wagon, Trolley(load.paint).Add(Mast(load.foot, load.at.y - kTrolleyHeight, load.paint), kUp * load.at.y));
+    AddTrim(
+        wagon,
+        Trolley(load.paint).Add(Mast(load.foot, load.at.y - kTrolleyHeight, load.paint), kUp * load.at.y));
     wagon.SetTag(Tag::Tu);
     wagon.Add<BoxCollider>(body, kUp * 2.f);
     wagon.Add<RigidBody>().constraints = {{true, true, false}, glm::bvec3(true)};

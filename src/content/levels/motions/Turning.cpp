@@ -29,7 +29,8 @@ SceneObject& AddSteadySeat(SceneObject& rotor, Vec3 position, RotateType axis, f
 }
 
 // The child of that kind which every entry with the same "at" shares; `build` fills it in the first time.
-SceneObject& Shared(SceneObject& level, std::string_view kind, Vec3 at, const std::function<void(SceneObject&)>& build) {
+SceneObject& Shared(SceneObject& level, std::string_view kind, Vec3 at,
+                    const std::function<void(SceneObject&)>& build) {
     const std::string name = fmt::format("{} {} {} {}", kind, at.x, at.y, at.z);
     if (!level.Find(name)) build(level.AddChild(name, at));
     return level.Child(name);
@@ -70,7 +71,8 @@ SceneObject& Swing(SceneObject& level, const Entry& entry, const Entry& motion) 
     mover.Ease = Ease::InOutSine;
 
     SceneObject& seat = arm.AddChild("Seat", -kUp * length);
-    AddTrim(seat, Gondola(load.foot, load.paint).Add(BandedPole(kUp * HookHeight(load.foot), kUp * length, 0.4f, kIron)));
+    AddTrim(seat, Gondola(load.foot, load.paint)
+                      .Add(BandedPole(kUp * HookHeight(load.foot), kUp * length, 0.4f, kIron)));
     return seat;
 }
 
@@ -86,10 +88,12 @@ SceneObject& Circle(SceneObject& level, const Entry& entry, const Entry& motion)
         mover.RoatatePeriod = motion.Number("seconds", 6);
         return mover.Object();
     };
-    SceneObject& arm = addCone(level.AddChild("Pivot", AddGantry(level, load, length, angle)), {0, 0, -90}, angle);
+    SceneObject& arm =
+        addCone(level.AddChild("Pivot", AddGantry(level, load, length, angle)), {0, 0, -90}, angle);
     AddTrim(arm, BandedPole({}, kRight * rope, 0.4f, kIron));
     // A second cone, with x up and no tilt, undoes the turning.
-    SceneObject& hook = addCone(arm.AddChild("Hook", kRight * rope), {0, 0, 180 - angle}, 0).AddChild("Upright");
+    SceneObject& hook =
+        addCone(arm.AddChild("Hook", kRight * rope), {0, 0, 180 - angle}, 0).AddChild("Upright");
     hook.SetLocalAngles({0, 0, -90});
     SceneObject& seat = hook.AddChild("Seat", -kUp * HookHeight(load.foot));
     AddTrim(seat, Gondola(load.foot, load.paint));
@@ -152,7 +156,8 @@ SceneObject& PairOfGates(SceneObject& level, float turnSeconds) {
 SceneObject& Gate(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
     const float side = load.at.x < 0 ? -1 : 1, seconds = motion.Number("seconds", 2.2f);
-    const Vec3 arm = kRight * (-side * (load.foot + 7)), hinge = load.at - arm, under = -kUp * (load.foot + 1.3f);
+    const Vec3 arm = kRight * (-side * (load.foot + 7)), hinge = load.at - arm,
+               under = -kUp * (load.foot + 1.3f);
     AddWood(level, Hut({10, load.at.y + load.foot + 2, 4}, load.paint)
                        .Move(OnGround(hinge) - kForward * 3.f)
                        .Add(BandedPole(OnGround(hinge), hinge, 0.9f, load.paint)));
@@ -204,7 +209,8 @@ SceneObject& Carousel(SceneObject& level, const Entry& entry, const Entry& motio
     const Load load(entry);
     const float radius = motion.Number("radius", 18), seconds = motion.Number("seconds", 14);
     SceneObject& rotor = Shared(level, "Carousel", OnGround(load.at), [&](SceneObject& floor) {
-        AddWood(floor, Drum(radius + 4, kHingeHeight, load.paint).Add(Pylon(kUp * (load.at.y + 12), load.paint)));
+        AddWood(floor,
+                Drum(radius + 4, kHingeHeight, load.paint).Add(Pylon(kUp * (load.at.y + 12), load.paint)));
         KeepTurning(floor, RotateType::Y, seconds);
     });
     const Vec3 place = AngleAxis(motion.Number("phase", 0), kUp) * -kForward * radius + kUp * load.at.y;
