@@ -12,6 +12,7 @@
 #include "content/screens/shop/Shop.h"
 #include "content/screens/start/StartScreens.h"
 #include "content/shooting/Equipment.h"
+#include "content/targets/Targets.h"
 #include "game/foundation/flow/GameManager.h"
 
 namespace content {
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterSupports();
     RegisterMotions();
     RegisterRingFace();
+    RegisterTargets();
     RegisterStartScreens();
     hub::RegisterHub();
     shop::RegisterShop();

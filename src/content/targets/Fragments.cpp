@@ -1,0 +1,110 @@
+#include "content/targets/TargetKit.h"
+#include "engine/scene/Resources.h"
+#include "game/shooting/Tag.h"
+
+namespace content::targets {
+namespace {
+
+constexpr float kKickSpeed = 17;
+// Up, so that the fragments stay in the picture for a moment, and on with the arrow.
+const Vec3 kKickDrift{0, 24, 6};
+constexpr float kCrumbSeconds = 2.2f;
+constexpr float kCrumbShrinkSeconds = 0.4f;
+
+// Gives each triangle of the trim to the fragment that is nearest.
+void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
+    std::vector<Vec3> centers;
+    for (const Mesh& fragment : fragments) centers.push_back(BoundsOf(fragment).Center());
+    for (std::size_t i = 0; i < trim.indices.size(); i += 3) {
+        const Vec3 corner = trim.vertices[trim.indices[i]].position;
+        const auto nearest =
+            std::ranges::min_element(centers, {}, [&](Vec3 center) { return glm::distance(center, corner); });
+        Mesh& fragment = fragments[nearest - centers.begin()];
+        for (std::size_t k = 0; k < 3; ++k) fragment.vertices.push_back(trim.vertices[trim.indices[i + k]]);
+        CloseFan(fragment, 3);
+    }
+}
+
+Fractured Fracture(models::Breakable model, float drop, int count) {
+    model.body.Move({0, -drop, 0});
+    model.trim.Move({0, -drop, 0});
+    const std::vector<Shape> hulls = model.body.Fracture(count, model.inside);
+    std::vector<Mesh> looks;
+    for (const Shape& hull : hulls) looks.push_back(hull.GetMesh());
+    ShareOut(model.trim.GetMesh(), looks);
+
+    Fractured fractured{.whole = model.Whole().Finish()};
+    for (int i = 0; i < count; ++i)
+        fractured.fragments.push_back({std::make_shared<const Mesh>(std::move(looks[i])), hulls[i].Finish()});
+    return fractured;
+}
+
+// Throws its children apart, and later shrinks them away.
+class Crumbs : public Component {
+public:
+    void Throw() {
+        for (SceneObject* crumb : Object().Children()) {
+            LetFall(*crumb);
+            KickAway(*crumb, Object().Position());
+            Animate(crumb).Scale(0.05f, kCrumbShrinkSeconds).SetDelay(kCrumbSeconds - kCrumbShrinkSeconds);
+        }
+        Timer(kCrumbSeconds).OnComplete([this] { Object().Destroy(); });
+    }
+};
+
+}  // namespace
+
+const Fractured& FracturedOf(const std::string& key, float drop, int count,
+                             const std::function<models::Breakable()>& model) {
+    return Resources::Cached(key, [&] { return Fracture(model(), drop, count); });
+}
+
+void AddFragments(SceneObject& holder, const Fractured& model, int points, float mass) {
+    for (const Fractured::Fragment& fragment : model.fragments) {
+        SceneObject& piece = AddScoring(holder, points, Tag::Broken, fragment.hull);
+        piece.Add<MeshRenderer>(fragment.look, Material::Glossy());
+        piece.Add<RigidBody>().mass = mass;
+    }
+}
+
+void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass) {
+    AddFragments(holder, model, points, mass);
+    for (SceneObject* piece : holder.Children()) piece->Require<MeshRenderer>().SetEnabled(false);
+    holder.Add<MeshRenderer>(model.whole, Material::Glossy());
+}
+
+void BreakApart(SceneObject& holder) {
+    holder.Require<MeshRenderer>().SetEnabled(false);
+    for (SceneObject* piece : holder.Children()) {
+        if (piece->Tag() != Tag::Broken) continue;
+        piece->Require<MeshRenderer>().SetEnabled(true);
+        KickAway(*piece, holder.Position());
+    }
+}
+
+void KickAway(SceneObject& piece, Vec3 center) {
+    piece.SetTag(Tag::Far);
+    piece.SetLayer(kDebrisLayer);
+    auto& body = piece.Require<RigidBody>();
+    const Vec3 middle = piece.Require<Collider>().WorldCenter();
+    const Vec3 kick = Normalized(middle - center) * kKickSpeed * Random::Float(0.7f, 1.3f) + kKickDrift;
+    // Off centre, so that it spins.
+    const Vec3 lever{Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1)};
+    body.AddForceAt(kick * body.mass, middle + lever, ForceMode::Impulse);
+}
+
+void AddCrumbs(SceneObject& target, const Fractured& model) {
+    SceneObject& crumbs = AddBurstSlot(target, "Crumbs");
+    AddFragments(crumbs, model, 0, 1);
+    crumbs.Add<Crumbs>();
+}
+
+void ThrowCrumbs(SceneObject& target) {
+    SceneObject& crumbs = Instantiate(target.Child("Crumbs"), target);
+    // They must not ride on with whatever carries the target.
+    crumbs.SetParent({});
+    crumbs.SetActive(true);
+    crumbs.Require<Crumbs>().Throw();
+}
+
+}  // namespace content::targets

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "content/Content.h"
+#include "engine/meshkit/Shape.h"
+
+// What the targets look like. Unless it says otherwise, a model stands on its origin and faces -z.
+// They are toy-large, because they stand far off.
+namespace content::models {
+
+// A model that can break: a closed body, which is cut into the fragments, and trimmings that vanish.
+struct Breakable {
+    Shape body;
+    Shape trim;
+    // The colour of a broken edge.
+    Color inside;
+
+    Shape Whole() const { return Shape(body).Add(trim); }
+};
+
+// Fruit (FruitModels.cpp)
+
+inline constexpr Color kAppleFlesh = Rgb(0xfff1c2);
+inline constexpr Color kMelonFlesh = Rgb(0xf5404f);
+inline constexpr Color kPineappleFlesh = Rgb(0xffdf4d);
+
+Breakable Apple(Color skin);
+Shape HalfApple(Color skin);
+Breakable Melon();
+Shape HalfMelon();
+Breakable Pineapple();
+
+// Glass, china, tin and wood (WareModels.cpp)
+
+enum class BoardShape { Square, Round, Hexagon };
+
+inline constexpr float kShelfThickness = 1;
+inline constexpr float kCanHeight = 6.4f;
+inline constexpr float kCanRadius = 2.4f;
+
+Breakable Bottle(Color glass);
+Breakable Dish(Color rim);
+Breakable GlassBall(Color glass);
+// The glass alone; it sits on the base.
+Breakable Bulb();
+Shape BulbBase();
+Shape Filament();
+Breakable Board(BoardShape shape, Color paint);
+Breakable FlyingDisc(Color paint);
+Shape DishRack(Vec2 size, int shelves);
+Shape Can(Color label);
+
+// Toys and machines (ToyModels.cpp)
+
+// A painted bull's-eye.
+struct Mark {
+    Vec3 center;
+    float radius;
+};
+
+inline const Mark kDollMark{{0, 5.6f, -5.8f}, 3.1f};
+inline const Mark kFigureMark{{0, 9, -1.2f}, 3.1f};
+inline const Mark kDroneMark{{0, 0, -4.4f}, 2.4f};
+inline constexpr float kCrateSize = 11;
+inline constexpr Color kCratePine = Rgb(0xdca45c);
+
+// The string is apart; it runs from the origin up to the knot.
+Shape Balloon(Color rubber);
+Shape BalloonString();
+Shape Bomb();
+Vec3 FuseEnd();
+// On a round foot.
+Shape Doll(Color dress);
+Breakable Villain();
+// The villain as a flat cut-out.
+Shape Figure();
+// Around the origin, without its rotors.
+Shape Drone(Color shell);
+Vec3 RotorHub(int index);
+// About the z axis.
+Shape Rotor();
+Shape Crate();
+
+// Birds (BirdModels.cpp)
+
+// The parts that move, each around its joint. A bird faces +z and is about 0.8 units tall.
+struct Bird {
+    Shape body, head, rightWing, leg;
+    // Where the head, the right wing and the right leg join the body.
+    Vec3 neck, shoulder, hip;
+    Color feathers;
+};
+
+Bird Duck();
+Bird Chicken();
+
+// Forms that several models share (Models.cpp)
+
+// Turns a shape that was made about the y axis so that its top faces -z.
+Shape FacingPlayer(Shape shape);
+// A flat disc at that point, facing -z.
+Shape Spot(Vec3 center, float radius, Color color);
+Shape Ball(Vec3 center, Vec3 radii, Color color, int sides = 10);
+Shape::Outline RegularOutline(float radius, int corners, float firstAngle = 0);
+// Flat, around the origin, with a point upwards.
+Shape Star(float radius, float depth, Color color);
+// The angle of a point about the y axis, as a share of a turn from 0 to 1.
+float ShareOfTurn(Vec3 point);
+
+}  // namespace content::models

@@ -1,0 +1,139 @@
+#include "content/targets/Models.h"
+
+namespace content::models {
+namespace {
+
+constexpr Color kCream = Rgb(0xfff4dc);
+constexpr Color kGold = Rgb(0xffb52e);
+constexpr Color kTin = Rgb(0xc9d2dc);
+constexpr Color kChina = Rgb(0xfdfcf7);
+constexpr Color kRawWood = Rgb(0xe6bd7e);
+
+// An open sleeve about the y axis.
+Shape Band(float radius, float bottom, float top, Color color, int sides = 14) {
+    return Shape::Lathe({{radius, bottom}, {radius, top}}, sides).Smooth().Paint(color);
+}
+
+// Painted marks in a circle, facing -z.
+Shape Wreath(int count, float distance, float size, float z, Color color) {
+    Shape wreath;
+    for (const Vec2& point : RegularOutline(distance, count)) wreath.Add(Spot({point, z}, size, color));
+    return wreath;
+}
+
+Shape::Outline BoardOutline(BoardShape shape, float scale) {
+    switch (shape) {
+        case BoardShape::Square: return RegularOutline(9.2f * scale, 4, 45);
+        case BoardShape::Hexagon: return RegularOutline(7.7f * scale, 6);
+        case BoardShape::Round: break;
+    }
+    return RegularOutline(7 * scale, 24);
+}
+
+// Lifts a model that was made around the origin onto it.
+Breakable Standing(Breakable model) {
+    const Vec3 lift(0, -model.body.GetBounds().min.y, 0);
+    model.body.Move(lift);
+    model.trim.Move(lift);
+    return model;
+}
+
+}  // namespace
+
+Breakable Bottle(Color glass) {
+    const Shape::Outline profile{{0, 0},        {2.2f, 0},  {2.6f, 0.5f},   {2.6f, 7.8f}, {2.2f, 9.2f},
+                                 {1.2f, 10.7f}, {0.9f, 12}, {0.85f, 14.6f}, {0, 14.6f}};
+    Shape trim = Band(2.66f, 2.2f, 6.6f, kCream);
+    trim.Add(Band(2.7f, 1.9f, 2.4f, kGold)).Add(Band(2.7f, 6.4f, 6.9f, kGold));
+    trim.Add(Star(1.5f, 0.5f, Rgb(0xe8503f)).Move({0, 4.3f, -2.5f}));
+    trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
+    trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
+    return {Shape::Lathe(profile, 14).Smooth().Paint(glass.Shaded(0.7f), glass.Shaded(1.15f)), trim,
+            Lerp(glass, kWhite, 0.45f)};
+}
+
+Breakable Dish(Color rim) {
+    const Shape::Outline profile{{0, -0.5f}, {3.4f, -0.5f}, {5.8f, 0.5f}, {5.8f, 0.8f},
+                                 {5, 0.7f},  {3.5f, 0},     {0, 0}};
+    const auto glaze = [=](Vec3 p) { return glm::length(Vec2(p.x, p.z)) > 5 ? rim : kChina; };
+    Shape trim = Wreath(12, 4.3f, 0.33f, -0.56f, rim).Add(Wreath(6, 1.5f, 0.75f, -0.05f, rim));
+    trim.Add(Shape::Ring(2.9f, 3.2f, 24).Paint(rim).Move({0, 0, -0.05f}))
+        .Add(Spot({0, 0, -0.1f}, 0.8f, kGold));
+    return Standing({FacingPlayer(Shape::Lathe(profile, 24).PaintFaces(glaze).Smooth(25)), trim, kChina});
+}
+
+Breakable GlassBall(Color glass) {
+    constexpr float kRadius = 4.4f;
+    const Color pale = Lerp(glass, kWhite, 0.7f);
+    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale).Turn({12, 0, 22});
+    trim.Add(Shape::Taper(1.2f, 1, 1, 8).Paint(kGold).Move({0, kRadius - 0.3f, 0}));
+    trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 10, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
+    trim.Add(Ball({-1.6f, 2.1f, -3.35f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
+    return Standing(
+        {Shape::Sphere(kRadius, 18).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f)), trim,
+         pale});
+}
+
+Breakable Bulb() {
+    const Shape::Outline glass{{0, 3},       {1.7f, 3},     {1.9f, 4.2f}, {3.2f, 5.9f}, {4, 7.6f},
+                               {4.1f, 9.1f}, {3.5f, 10.9f}, {2, 12.3f},   {0, 12.8f}};
+    const std::vector<Vec3> gleam = Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}});
+    return {Shape::Lathe(glass, 16).Smooth().Paint(Rgb(0xffb52e), Rgb(0xfff59a)),
+            Shape::Tube(gleam, {0.1f, 0.35f, 0.1f}, 5), Rgb(0xfffbe0)};
+}
+
+Shape BulbBase() {
+    Shape base =
+        Shape::Lathe({{0, 0}, {0.9f, 0}, {1.6f, 0.7f}, {1.6f, 3.1f}, {0, 3.1f}}).Paint(kTin.Shaded(0.6f));
+    for (const float height : {1.1f, 1.9f, 2.7f})
+        base.Add(Shape::Torus(1.6f, 0.3f, 12, 4).Paint(kTin).Move({0, height, 0}));
+    return base;
+}
+
+Shape Filament() {
+    const std::vector<Vec3> wire{{0.4f, 3.1f, 0}, {1.3f, 8, 0}, {0.8f, 9, 0}, {0.4f, 8, 0}, {0, 9, 0}};
+    return Shape::Tube(wire, {0.14f}, 4).Paint(Rgb(0x8a5a30)).Mirror();
+}
+
+Breakable Board(BoardShape shape, Color paint) {
+    Shape board = Shape::Extrude(BoardOutline(shape, 1), 1.2f, 0.25f).Paint(kRawWood);
+    board.Add(Shape::Extrude(BoardOutline(shape, 0.86f), 1.35f).Paint(paint));
+    board.Add(Shape::Extrude(BoardOutline(shape, 0.62f), 1.5f).Paint(kCream));
+    return Standing({board, Star(3.6f, 1.7f, paint), kRawWood});
+}
+
+Breakable FlyingDisc(Color paint) {
+    const Shape::Outline profile{{0, -0.4f}, {5.8f, -0.4f}, {5.8f, 0.3f}, {5, 0.9f},
+                                 {3.8f, 1},  {2.9f, 1.5f},  {0, 1.6f}};
+    const auto rings = [=](Vec3 p) {
+        const float distance = glm::length(Vec2(p.x, p.z));
+        return distance > 3.8f && distance < 5 ? kCream : paint;
+    };
+    return Standing({FacingPlayer(Shape::Lathe(profile, 20).PaintFaces(rings).Smooth(25)),
+                     Star(2.2f, 0.3f, kCream).Move({0, 0, -1.55f}), paint.Shaded(0.6f)});
+}
+
+Shape DishRack(Vec2 size, int shelves) {
+    constexpr Color kFrame = Rgb(0x2f7f86);
+    Shape rack = Shape::Block({1, size.y, 4.4f}).Move({size.x / 2, 0, 0}).Mirror().Paint(kFrame);
+    for (int shelf = 0; shelf < shelves; ++shelf) {
+        const float height = size.y * shelf / shelves;
+        rack.Add(Shape::Block({size.x, kShelfThickness, 4}).Paint(kRawWood), {0, height, 0});
+        rack.Add(Shape::Block({size.x, 0.7f, 0.5f}).Paint(kFrame), {0, height + 6, 1.7f});
+    }
+    return rack.Add(Shape::RoundedBox({size.x + 3, 1.4f, 5.4f}, 0.4f).Paint(kFrame.Shaded(1.2f)),
+                    {0, size.y + 0.6f, 0});
+}
+
+Shape Can(Color label) {
+    constexpr float kRim = kCanRadius - 0.3f, kShoulder = kCanHeight - 0.7f;
+    const Shape::Outline profile{
+        {0, 0}, {kRim, 0}, {kCanRadius, 0.5f}, {kCanRadius, kShoulder}, {kRim, kCanHeight}, {0, kCanHeight}};
+    Shape can = Shape::Lathe(profile, 14).Smooth(30).Paint(kTin);
+    can.Add(Band(kCanRadius + 0.03f, 0.6f, kShoulder - 0.1f, label));
+    const auto slant = [](Vec3 p) { return p + kUp * p.x * 0.35f; };
+    can.Add(Band(kCanRadius + 0.07f, 2.3f, 3.9f, kCream).Deform(slant).Smooth());
+    return can.Add(Star(1.1f, 0.4f, label).Move({0, 3.1f, -kCanRadius}));
+}
+
+}  // namespace content::models

@@ -1,0 +1,31 @@
+#include "game/targets/targets/AnimationMananger.h"
+
+#include "game/shooting/CharacterControl.h"
+#include "game/targets/ShotWatch.h"
+
+namespace game {
+
+void AnimationMananger::StartAni() const {
+    for (const Ref<Animation>& animation : animations) {
+        if (!animation) continue;
+        const std::string& clip = animation->Object().Name();
+        if (!animation->IsPlaying(clip)) animation->Play(clip);
+    }
+}
+
+void AnimationMananger::OnFrame() {
+    if (!IsShotRunning()) {
+        StartAni();
+        return;
+    }
+    for (const Ref<Animation>& animation : animations) {
+        if (animation) animation->Stop();
+    }
+}
+
+void AnimationEvent::DebugCamearAnimationEvent(int index) {
+    Log::Error("{}   333", index);
+    CharacterControl::Instance()->SetObjState(index);
+}
+
+}  // namespace game
