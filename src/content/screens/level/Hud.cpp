@@ -1,0 +1,159 @@
+#include "content/screens/level/Hud.h"
+
+#include "content/ui/View.h"
+#include "game/foundation/flow/GameManager.h"
+#include "game/screens/level/StatusViewHandler.h"
+#include "game/shooting/RedDotMananger.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+// Fades its group out while the condition does not hold, leaving the objects in it to the rules.
+class ShownWhile : public Component {
+public:
+    explicit ShownWhile(bool (*condition)()) : condition(condition) {}
+
+    void OnAttach() override { Object().Ensure<GroupAlpha>().SetAlpha(0); }
+    void OnFrame() override { Object().Require<GroupAlpha>().SetAlpha(condition()); }
+
+private:
+    bool (*condition)();
+};
+
+bool IsAiming() {
+    return Camera::Main() && Camera::Main()->Object().NameContains("FirstPerson");
+}
+
+template <class T>
+T& Hidden(T& part) {
+    part.Object().SetActive(false);
+    return part;
+}
+
+// It starts above the top edge, and the rules slide it down by its height.
+SceneObject& AddSlidingBar(SceneObject& parent, std::string_view name) {
+    constexpr float kHeight = 320;
+    return AddGroup(parent, name, Top(0, kHeight / 2, Canvas::kWidth, kHeight));
+}
+
+void AddMedalBar(UIStatusView& view, SceneObject& panel) {
+    SceneObject& bar = AddGroup(panel, "MedalBar", Right(-335, 2, 500, 46));
+    view.slider_ScoreBg = AddBar(bar, "Back", Fill(), Hue::Amber);
+    view.slider_Score = AddBar(bar, "Front", Fill(), Hue::Green);
+    // The back bar shows through, ahead of the front one.
+    if (const Ref<Image> track = view.slider_Score->Object().Get<Image>()) track->SetEnabled(false);
+    view.image_Light = Hidden(AddImage(bar, "Light", At(0, 0, 260), "Ui/Rays", kYellow.WithAlpha(0)));
+    view.image_Light->Object().SetUniformScale(0);
+    view.image_Copper = AddIcon(bar, "MedalCopper", At(0, 0, 80));
+    view.image_Sliver = AddIcon(bar, "MedalSilver", At(0, 0, 80));
+    view.image_Gold = AddIcon(bar, "MedalGold", At(0, 0, 96));
+    view.text_TargetScore = AddLabel(panel, "TargetScore", Left(235, -8, 120, 50), "", Outlined(42, kCream).Left());
+    view.text_LowPoint = AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -16, 100, 40), "", Outlined(34));
+}
+
+void AddScorePanel(UIStatusView& view, SceneObject& bar) {
+    SceneObject& panel = AddImage(bar, "Score", TopLeft(465, -100, 900, 160), "Ui/PanelDark").Object();
+    view.text_NowScore = AddLabel(panel, "NowScore", Left(95, 2, 116, 90), "0", Outlined(76, kYellow).Right());
+    AddLabel(panel, "Slash", Left(167, -8, 20, 50), "/", Outlined(42, kCream));
+    AddMedalBar(view, panel);
+
+    SceneObject& level = AddImage(bar, "Level", TopLeft(150, -228, 250, 76), "Ui/Pill").Object();
+    AddLabel(level, "Caption", Left(88, 0, 120, 50), "LEVEL", Outlined(38, kCream));
+    view.text_Stage = AddLabel(level, "Number", Right(-58, 0, 80, 56), "", Outlined(46, kYellow));
+}
+
+void AddArrowsAndClock(UIStatusView& view, SceneObject& bar) {
+    SceneObject& row = AddImage(bar, "Arrows", Top(0, -244, 370, 108), "Ui/Pill").Object();
+    view.HaveSprite = Sprite::Load("Ui/Hud/ArrowLeft");
+    view.NoSprite = Sprite::Load("Ui/Hud/ArrowUsed");
+    // They are used up from the right.
+    for (int i = 0; i < 5; ++i) view.ArrowList.emplace_back(AddImage(row, "Arrow", At(120 - 60 * i, 0, 40, 88), "Ui/Hud/ArrowLeft").Object());
+
+    SceneObject& clock = *(view.TimeUI = Hidden(AddImage(bar, "Clock", Top(0, -255, 140), "Ui/Circle", kNavy)).Object());
+    view.ClockSlider = AddImage(clock, "Dial", Fill(6), "Ui/Ring", kAmber);
+    view.ClockSlider->fill = Image::Fill::Radial;
+    view.timeText = AddLabel(clock, "Seconds", Fill(30), "", Outlined(58));
+}
+
+void AddReticle(SceneObject& root) {
+    SceneObject& object = AddGroup(root, "Reticle");
+    object.Add<ShownWhile>(IsAiming);
+    auto& reticle = object.Add<RedDotMananger>();
+    reticle.Targte1 = AddImage(object, "Left", At(0, 0, 110), "Ui/Hud/ReticleLeft");
+    reticle.Targte2 = AddImage(object, "Right", At(0, 0, 110), "Ui/Hud/ReticleRight");
+    reticle.redDot = AddImage(object, "Dot", At(0, 0, 24), "Ui/Hud/RedDot");
+}
+
+void AddWindPanel(UIStatusView& view, SceneObject& root) {
+    SceneObject& area = AddGroup(root, "Wind");
+    area.Add<ShownWhile>(IsAiming);
+    view.windPosObj = AddGroup(area, "Home", TopRight(-110, -330, 10));
+    SceneObject& panel = *(view.m_windPowerUi = Hidden(AddImage(area, "Panel", At(0, 0, 270, 360), "Ui/PanelDark")).Object());
+    view.m_windpowerCanvasGroup = panel.Add<GroupAlpha>();
+    AddLabel(panel, "Caption", Top(0, -56, 200, 56), "WIND", Outlined(48, kCream));
+    view.m_windPoweImage = AddImage(AddGroup(panel, "Dial", At(0, 26, 150)), "Arrow", At(0, 0, 150), "Ui/Hud/WindArrow");
+    view.m_windPoweSize = AddLabel(panel, "Power", Bottom(0, 106, 220, 64), "", Outlined(62));
+    view.text_windConsume = AddLabel(panel, "Resisted", Bottom(0, 54, 220, 46), "", Outlined(44, Rgb(0x9be88a)));
+}
+
+void AddPausePage(UIStatusView& view, SceneObject& root) {
+    view.StopPage = root.AddChild("PausePage");
+    view.StopPage->SetActive(false);
+    const Dialog dialog = AddDialog(*view.StopPage, "PAUSED", {740, 800}, Hue::Blue);
+    Hidden(dialog.close);
+    view.MusicOpenIcon = Sprite::Load("Ui/Hud/MusicOn");
+    view.MusicClose = Sprite::Load("Ui/Hud/MusicOff");
+    view.SoundOpen = Sprite::Load("Ui/Hud/SoundOn");
+    view.SoundClose = Sprite::Load("Ui/Hud/SoundOff");
+    view.btn_Music = MakeButton(AddImage(dialog.body, "Music", Top(-125, -235, 180), "Ui/Hud/MusicOn"));
+    view.btn_Sound = MakeButton(AddImage(dialog.body, "Sound", Top(125, -235, 180), "Ui/Hud/SoundOn"));
+    view.btn_Back = AddButton(dialog.body, "Resume", Bottom(0, 345, 520, 160), "RESUME", Hue::Green, "Play");
+    view.btn_SelectPage = AddButton(dialog.body, "Leave", Bottom(0, 160, 520, 140), "LEAVE", Hue::Red, "Map");
+}
+
+void AddContinuePage(UIStatusView& view, SceneObject& root) {
+    view.AdsPage = root.AddChild("ContinuePage");
+    view.AdsPage->SetActive(false);
+    const Dialog dialog = AddDialog(*view.AdsPage, "OUT OF ARROWS", {820, 1000}, Hue::Amber);
+    Hidden(dialog.close);
+    AddRays(dialog.body, Top(0, -300, 440), kAmber);
+    for (const float side : {-1, 1, 0}) {
+        AddImage(dialog.body, "Arrow", Top(side * 115, -295 - side * side * 22, 125, 275), "Ui/Hud/ArrowLeft").Object().SetLocalAngles({0, 0, -side * 18});
+    }
+    AddLabel(dialog.body, "Offer", Top(0, -520, 680, 70), "Go on with 3 more arrows?", Ink(54));
+    view.btn_AdsButton = AddButton(dialog.body, "Continue", Bottom(0, 320, 560, 160), "CONTINUE", Hue::Green, "Play");
+    view.btn_CancelAds = AddButton(dialog.body, "GiveUp", Bottom(0, 145, 420, 120), "GIVE UP", Hue::Red);
+}
+
+}  // namespace
+
+HudParts BuildHud(SceneObject& scene) {
+    SceneObject& canvas = AddCanvas(scene);
+    SceneObject& root = canvas.AddChild("UI_StatusView");
+    auto& view = MakeView<UIStatusView, StatusViewHandler>(root);
+
+    AddReticle(root);
+    SceneObject& drag = AddGroup(root, "Drag");
+    drag.Add<ShownWhile>([] { return Game().isDown; });
+    SceneObject& anchor = AddImage(drag, "Anchor", At(0, 0, 170), "Ui/Ring", kWhite.WithAlpha(0.3f)).Object();
+    SceneObject& finger = AddImage(drag, "Finger", At(0, 0, 90), "Ui/Circle", kWhite.WithAlpha(0.4f)).Object();
+    view.FlashPage = Hidden(AddImage(root, "Flash", At(0, 0, 420), "Ui/Glow"));
+    view.btn_Cancel = Hidden(AddButton(root, "CancelButton", BottomLeft(150, 90, 240, 110), "CANCEL", Hue::Red));
+
+    view.CommonPanel = AddGroup(root, "CommonPanel");
+    view.CommonPanel->SetActive(false);
+    view.CommonObj = AddSlidingBar(*view.CommonPanel, "ScoreBar");
+    AddScorePanel(view, *view.CommonObj);
+    AddArrowsAndClock(view, *view.CommonObj);
+    view.TitleObj = AddSlidingBar(root, "TitleBar");
+    view.btn_Pause = AddIconButton(*view.TitleObj, "Pause", TopRight(-85, -100, 130), "Pause");
+
+    AddWindPanel(view, root);
+    AddPausePage(view, root);
+    AddContinuePage(view, root);
+    return {view, canvas.Require<Canvas>(), anchor, finger};
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace content {
+
+// The scene "Balance".
+void RegisterResult();
+
+}  // namespace content
