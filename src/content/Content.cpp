@@ -7,7 +7,9 @@
 #include "content/levels/motions/Motions.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
+#include "content/screens/level/Hud.h"
 #include "content/screens/missions/Missions.h"
+#include "content/screens/result/Result.h"
 #include "content/screens/settings/Settings.h"
 #include "content/screens/shop/Shop.h"
 #include "content/screens/start/StartScreens.h"
@@ -20,6 +22,9 @@ namespace content {
 void RegisterContent() {
     RegisterSoundSources();
     RegisterArrows();
+    RegisterLevelScenes();
+    RegisterTutorial();
+    RegisterResult();
     RegisterLevels();
     RegisterSupports();
     RegisterMotions();

@@ -49,13 +49,16 @@ void AddMedalBar(UIStatusView& view, SceneObject& panel) {
     view.image_Copper = AddIcon(bar, "MedalCopper", At(0, 0, 80));
     view.image_Sliver = AddIcon(bar, "MedalSilver", At(0, 0, 80));
     view.image_Gold = AddIcon(bar, "MedalGold", At(0, 0, 96));
-    view.text_TargetScore = AddLabel(panel, "TargetScore", Left(235, -8, 120, 50), "", Outlined(42, kCream).Left());
-    view.text_LowPoint = AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -16, 100, 40), "", Outlined(34));
+    view.text_TargetScore =
+        AddLabel(panel, "TargetScore", Left(235, -8, 120, 50), "", Outlined(42, kCream).Left());
+    view.text_LowPoint =
+        AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -16, 100, 40), "", Outlined(34));
 }
 
 void AddScorePanel(UIStatusView& view, SceneObject& bar) {
     SceneObject& panel = AddImage(bar, "Score", TopLeft(465, -100, 900, 160), "Ui/PanelDark").Object();
-    view.text_NowScore = AddLabel(panel, "NowScore", Left(95, 2, 116, 90), "0", Outlined(76, kYellow).Right());
+    view.text_NowScore =
+        AddLabel(panel, "NowScore", Left(95, 2, 116, 90), "0", Outlined(76, kYellow).Right());
     AddLabel(panel, "Slash", Left(167, -8, 20, 50), "/", Outlined(42, kCream));
     AddMedalBar(view, panel);
 
@@ -69,9 +72,12 @@ void AddArrowsAndClock(UIStatusView& view, SceneObject& bar) {
     view.HaveSprite = Sprite::Load("Ui/Hud/ArrowLeft");
     view.NoSprite = Sprite::Load("Ui/Hud/ArrowUsed");
     // They are used up from the right.
-    for (int i = 0; i < 5; ++i) view.ArrowList.emplace_back(AddImage(row, "Arrow", At(120 - 60 * i, 0, 40, 88), "Ui/Hud/ArrowLeft").Object());
+    for (int i = 0; i < 5; ++i)
+        view.ArrowList.emplace_back(
+            AddImage(row, "Arrow", At(120 - 60 * i, 0, 40, 88), "Ui/Hud/ArrowLeft").Object());
 
-    SceneObject& clock = *(view.TimeUI = Hidden(AddImage(bar, "Clock", Top(0, -255, 140), "Ui/Circle", kNavy)).Object());
+    SceneObject& clock =
+        *(view.TimeUI = Hidden(AddImage(bar, "Clock", Top(0, -255, 140), "Ui/Circle", kNavy)).Object());
     view.ClockSlider = AddImage(clock, "Dial", Fill(6), "Ui/Ring", kAmber);
     view.ClockSlider->fill = Image::Fill::Radial;
     view.timeText = AddLabel(clock, "Seconds", Fill(30), "", Outlined(58));
@@ -90,12 +96,15 @@ void AddWindPanel(UIStatusView& view, SceneObject& root) {
     SceneObject& area = AddGroup(root, "Wind");
     area.Add<ShownWhile>(IsAiming);
     view.windPosObj = AddGroup(area, "Home", TopRight(-110, -330, 10));
-    SceneObject& panel = *(view.m_windPowerUi = Hidden(AddImage(area, "Panel", At(0, 0, 270, 360), "Ui/PanelDark")).Object());
+    SceneObject& panel =
+        *(view.m_windPowerUi = Hidden(AddImage(area, "Panel", At(0, 0, 270, 360), "Ui/PanelDark")).Object());
     view.m_windpowerCanvasGroup = panel.Add<GroupAlpha>();
     AddLabel(panel, "Caption", Top(0, -56, 200, 56), "WIND", Outlined(48, kCream));
-    view.m_windPoweImage = AddImage(AddGroup(panel, "Dial", At(0, 26, 150)), "Arrow", At(0, 0, 150), "Ui/Hud/WindArrow");
+    view.m_windPoweImage =
+        AddImage(AddGroup(panel, "Dial", At(0, 26, 150)), "Arrow", At(0, 0, 150), "Ui/Hud/WindArrow");
     view.m_windPoweSize = AddLabel(panel, "Power", Bottom(0, 106, 220, 64), "", Outlined(62));
-    view.text_windConsume = AddLabel(panel, "Resisted", Bottom(0, 54, 220, 46), "", Outlined(44, Rgb(0x9be88a)));
+    view.text_windConsume =
+        AddLabel(panel, "Resisted", Bottom(0, 54, 220, 46), "", Outlined(44, Rgb(0x9be88a)));
 }
 
 void AddPausePage(UIStatusView& view, SceneObject& root) {
@@ -120,10 +129,13 @@ void AddContinuePage(UIStatusView& view, SceneObject& root) {
     Hidden(dialog.close);
     AddRays(dialog.body, Top(0, -300, 440), kAmber);
     for (const float side : {-1, 1, 0}) {
-        AddImage(dialog.body, "Arrow", Top(side * 115, -295 - side * side * 22, 125, 275), "Ui/Hud/ArrowLeft").Object().SetLocalAngles({0, 0, -side * 18});
+        AddImage(dialog.body, "Arrow", Top(side * 115, -295 - side * side * 22, 125, 275), "Ui/Hud/ArrowLeft")
+            .Object()
+            .SetLocalAngles({0, 0, -side * 18});
     }
     AddLabel(dialog.body, "Offer", Top(0, -520, 680, 70), "Go on with 3 more arrows?", Ink(54));
-    view.btn_AdsButton = AddButton(dialog.body, "Continue", Bottom(0, 320, 560, 160), "CONTINUE", Hue::Green, "Play");
+    view.btn_AdsButton =
+        AddButton(dialog.body, "Continue", Bottom(0, 320, 560, 160), "CONTINUE", Hue::Green, "Play");
     view.btn_CancelAds = AddButton(dialog.body, "GiveUp", Bottom(0, 145, 420, 120), "GIVE UP", Hue::Red);
 }
 
@@ -138,9 +150,11 @@ HudParts BuildHud(SceneObject& scene) {
     SceneObject& drag = AddGroup(root, "Drag");
     drag.Add<ShownWhile>([] { return Game().isDown; });
     SceneObject& anchor = AddImage(drag, "Anchor", At(0, 0, 170), "Ui/Ring", kWhite.WithAlpha(0.3f)).Object();
-    SceneObject& finger = AddImage(drag, "Finger", At(0, 0, 90), "Ui/Circle", kWhite.WithAlpha(0.4f)).Object();
+    SceneObject& finger =
+        AddImage(drag, "Finger", At(0, 0, 90), "Ui/Circle", kWhite.WithAlpha(0.4f)).Object();
     view.FlashPage = Hidden(AddImage(root, "Flash", At(0, 0, 420), "Ui/Glow"));
-    view.btn_Cancel = Hidden(AddButton(root, "CancelButton", BottomLeft(150, 90, 240, 110), "CANCEL", Hue::Red));
+    view.btn_Cancel =
+        Hidden(AddButton(root, "CancelButton", BottomLeft(150, 90, 240, 110), "CANCEL", Hue::Red));
 
     view.CommonPanel = AddGroup(root, "CommonPanel");
     view.CommonPanel->SetActive(false);

@@ -18,7 +18,8 @@ SceneObject& AddPart(SceneObject& root, std::string_view name, const Place& plac
     return part;
 }
 
-SceneObject& AddHint(SceneObject& root, std::string_view name, const Place& place, std::string_view icon, std::string_view text) {
+SceneObject& AddHint(SceneObject& root, std::string_view name, const Place& place, std::string_view icon,
+                     std::string_view text) {
     SceneObject& hint = AddPart(root, name, place);
     AddImage(hint, "Panel", Fill(), "Ui/Panel");
     AddIcon(hint, icon, Left(125, 4, 130));
@@ -38,7 +39,8 @@ void AddTouchLesson(UITutorialView& view, SceneObject& root) {
     // It turns about its wrist, which brings its tip down on the spot.
     view.Finger = AddPart(root, "Finger", At(40, -450, 10));
     AddImage(*view.Finger, "Hand", At(30, 110, 220, 280), "Ui/Hud/Finger");
-    view.HiText = AddHint(root, "Hi", Top(0, -330, 960, 220), "Bow", "Welcome, archer! Let's learn to shoot.");
+    view.HiText =
+        AddHint(root, "Hi", Top(0, -330, 960, 220), "Bow", "Welcome, archer! Let's learn to shoot.");
     view.TouchText = AddPart(root, "Touch", At(0, -640, 960, 100));
     AddLabel(*view.TouchText, "Text", Fill(), "Touch and hold to draw", Outlined(74));
 }
@@ -50,9 +52,12 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
     mask._target = AddGroup(*view.Mask2, "Hole", At(0, 0, 320, 410)).Require<RectLayout>();
 
     const Place place = Top(0, -360, 960, 280);
-    view.AimText = AddHint(root, "Aim", place, "Target", "Keep holding and slide to aim. Let go when the red dot is on the gold!");
-    view.AttentionText = AddHint(root, "Attention", place, "Wind", "Mind the wind! It pushes the shot along its arrow, so aim against it.");
-    view.OneMoreText = AddHint(root, "OneMore", place, "Wind", "One more! This wind is stronger: aim higher and further right.");
+    view.AimText = AddHint(root, "Aim", place, "Target",
+                           "Keep holding and slide to aim. Let go when the red dot is on the gold!");
+    view.AttentionText = AddHint(root, "Attention", place, "Wind",
+                                 "Mind the wind! It pushes the shot along its arrow, so aim against it.");
+    view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
+                               "One more! This wind is stronger: aim higher and further right.");
     view.btn_Continue = AddButton(root, "Continue", At(0, -400, 520, 160), "CONTINUE", Hue::Green, "Play");
     view.btn_Continue->Object().SetActive(false);
 }
@@ -64,7 +69,8 @@ void AddClosingScreen(UITutorialView& view, SceneObject& root) {
     AddRays(dialog.body, Top(0, -300, 460), kAmber);
     AddIcon(dialog.body, "Target", Top(0, -300, 300));
     view.text_Congratulation = AddPart(dialog.body, "Congratulation", Top(0, -550, 680, 140));
-    AddLabel(*view.text_Congratulation, "Text", Fill(), "Congratulations! You are ready for the range.", Ink(54).Wrapped());
+    AddLabel(*view.text_Congratulation, "Text", Fill(), "Congratulations! You are ready for the range.",
+             Ink(54).Wrapped());
     view.btn_End = AddButton(dialog.body, "End", Bottom(0, 160, 520, 160), "LET'S GO", Hue::Green, "Play");
 
     view.Mask3 = AddPart(root, "Curtain");

@@ -25,14 +25,24 @@ void AddConfetti(SceneObject& page) {
     SceneObject& cannon = AddGroup(page, "Confetti", At(0, 330, 10));
     cannon.SetLocalAngles({-90, 0, 0});
     for (const Color color : {kAmber, kRed, kGreen, Rgb(0x6fc3ff), kCream}) {
-        cannon.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 22, .life = {2, 3.4f}, .speed = {600, 1700}, .size = {26, 46}, .color = color, .spread = 80,
-                                                            .gravity = 700, .drag = 2, .look = Billboards::Look::Chip, .playsOnEnable = true});
+        cannon.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 22,
+                                                            .life = {2, 3.4f},
+                                                            .speed = {600, 1700},
+                                                            .size = {26, 46},
+                                                            .color = color,
+                                                            .spread = 80,
+                                                            .gravity = 700,
+                                                            .drag = 2,
+                                                            .look = Billboards::Look::Chip,
+                                                            .playsOnEnable = true});
     }
 }
 
 void MakeGleam(SceneObject& medal) {
     medal.Add<SetFlowTexMaterial>().color = kWhite;
-    medal.Add<Animation>().Add(Clip("Gleam", 2.4f).Looping().Call(1.2f, &SetFlowTexMaterial::OnWaitAnim, 0.7f)).playsOnEnable = true;
+    medal.Add<Animation>()
+        .Add(Clip("Gleam", 2.4f).Looping().Call(1.2f, &SetFlowTexMaterial::OnWaitAnim, 0.7f))
+        .playsOnEnable = true;
 }
 
 Text& AddReward(SceneObject& page, float x, std::string_view icon) {
@@ -70,7 +80,8 @@ struct MedalCard {
 
 MedalCard AddMedalCard(SceneObject& page, float x, std::string_view medal) {
     SceneObject& card = AddImage(page, medal, At(x, -390, 290, 370), "Ui/Card").Object();
-    return {AddIcon(card, medal, Top(0, -95, 150)), AddLabel(card, "Threshold", At(0, -30, 230, 80), "", Outlined(76)),
+    return {AddIcon(card, medal, Top(0, -95, 150)),
+            AddLabel(card, "Threshold", At(0, -30, 230, 80), "", Outlined(76)),
             AddPill(card, "Pay", Bottom(8, 62, 220, 64), "Coin")};
 }
 
@@ -98,7 +109,8 @@ void AddLevelResult(SceneObject& parent) {
     AddFailPage(view, root);
     SceneObject& score = AddImage(root, "Score", At(0, -80, 810, 190), "Ui/PanelDark").Object();
     AddLabel(score, "Caption", Left(230, 4, 300, 80), "SCORE", Outlined(64, kCream).Left());
-    view.text_Score = AddLabel(score, "Number", Right(-250, 4, 340, 130), "0", Outlined(124, kYellow).Right());
+    view.text_Score =
+        AddLabel(score, "Number", Right(-250, 4, 340, 130), "0", Outlined(124, kYellow).Right());
     view.text_NowCoins = AddPill(root, "Wallet", TopRight(-190, -85, 320, 76), "Coin");
 }
 

@@ -59,9 +59,18 @@ void SetFlowTexMaterial::SetShader() {
     skewRadio = Clamp01(skewRadio);
     length = std::clamp(length, 0.f, 0.5f);
     if (!imageMat) return;
-    imageMat->Set("_FlowlightColor", color).Set("_Power", power).Set("_MoveSpeed", speed).Set("_MoveTime", moveTime);
-    imageMat->Set("_LargeWidth", largeWidth).Set("_LittleWidth", littleWidth).Set("_SkewRadio", skewRadio).Set("_Lengthlitandlar", length);
-    imageMat->Set("_WidthRate", widthRate).Set("_HeightRate", heightRate).Set("_XOffset", xOffsetRate).Set("_YOffset", yOffsetRate);
+    imageMat->Set("_FlowlightColor", color)
+        .Set("_Power", power)
+        .Set("_MoveSpeed", speed)
+        .Set("_MoveTime", moveTime);
+    imageMat->Set("_LargeWidth", largeWidth)
+        .Set("_LittleWidth", littleWidth)
+        .Set("_SkewRadio", skewRadio)
+        .Set("_Lengthlitandlar", length);
+    imageMat->Set("_WidthRate", widthRate)
+        .Set("_HeightRate", heightRate)
+        .Set("_XOffset", xOffsetRate)
+        .Set("_YOffset", yOffsetRate);
 }
 
 void HollowOutMask::SetTarget(Ref<RectLayout> target) {
@@ -79,7 +88,8 @@ void HollowOutMask::Paint(const Brush& brush) const {
     Mesh& mesh = brush.list->mesh;
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Rect& rect : {Layout().GetRect(), hole}) {
-        for (const Vec2 corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) brush.AddVertex(rect.At(corner), white.uv.At(Vec2(0.5f)), GetColor());
+        for (const Vec2 corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)})
+            brush.AddVertex(rect.At(corner), white.uv.At(Vec2(0.5f)), GetColor());
     }
     for (std::uint32_t side = 0; side < 4; ++side) {
         const std::uint32_t from = base + side, to = base + (side + 1) % 4;
@@ -96,7 +106,8 @@ void Guide::OnCreate() {
 
     const auto& image = Object().Require<Image>();
     current = 0;
-    for (const Vec3& corner : image.Layout().WorldCorners()) current = std::max(current, glm::distance(WordToCanvasPos(canvas, corner), Vec2(center)));
+    for (const Vec3& corner : image.Layout().WorldCorners())
+        current = std::max(current, glm::distance(WordToCanvasPos(canvas, corner), Vec2(center)));
     material = image.material;
     if (!material) throw Fault("A spotlight needs a material");
     material->Set("_Center", center).Set("_Silder", current);

@@ -51,7 +51,8 @@ void UIBalanceView::Initial() {
     game.ArrowList.clear();
     game.CanBanlance = false;
     const Stage& stage = game.ReadStageList.at(game.NowLevel - 1);
-    for (const auto& [text, threshold] : {std::pair(text_Gold, stage.Gold), {text_Sliver, stage.Sliver}, {text_Copper, stage.Copper}}) {
+    for (const auto& [text, threshold] :
+         {std::pair(text_Gold, stage.Gold), {text_Sliver, stage.Sliver}, {text_Copper, stage.Copper}}) {
         text->SetNumber(threshold);
         text->SetColor(kWhite.WithAlpha(0));
     }
@@ -150,7 +151,8 @@ Routine UIBalanceView::WaitToShowAddCoins() {
 }
 
 Routine UIBalanceView::ShowThresholds() {
-    const std::pair<Ref<Image>, Ref<Text>> rows[] = {{Gold, text_Gold}, {Sliver, text_Sliver}, {Copper, text_Copper}};
+    const std::pair<Ref<Image>, Ref<Text>> rows[] = {
+        {Gold, text_Gold}, {Sliver, text_Sliver}, {Copper, text_Copper}};
     for (const auto& row : rows) {
         Animate(row.first).LocalAngles({0, 720, 0}, 0.3f).SetEase(Ease::Linear);
         Animate(row.second).Alpha(1, 0.3f);
