@@ -5,6 +5,7 @@
 #include "content/levels/Pieces.h"
 #include "content/levels/RingFace.h"
 #include "content/levels/motions/Motions.h"
+#include "content/levels/setpieces/SetPieces.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/level/Hud.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterLevels();
     RegisterSupports();
     RegisterMotions();
+    RegisterSetPieces();
     RegisterRingFace();
     RegisterTargets();
     RegisterStartScreens();

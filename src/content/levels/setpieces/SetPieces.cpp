@@ -19,8 +19,9 @@ public:
 }  // namespace
 
 SceneObject& Cargo::At(SceneObject& parent, Vec3 middle) const {
-    SceneObject& piece = BuildPiece(parent, name);
-    piece.SetLocalPosition(middle);
+    SceneObject& piece = BuildPiece(parent, name, entry);
+    // The entry's size and yaw are the whole set piece's.
+    piece.SetLocalPose(middle);
     return piece;
 }
 

@@ -9,9 +9,10 @@ namespace content::setpieces {
 using namespace carriers;
 
 // The piece that a set piece carries several of: the entry's "target", or its usual one.
+// It reads its own values, such as "points", from the same entry.
 class Cargo {
 public:
-    Cargo(const Entry& entry, std::string_view usual) : name(entry.Text("target", usual)) {}
+    Cargo(const Entry& entry, std::string_view usual) : entry(entry), name(entry.Text("target", usual)) {}
 
     float Foot() const { return PieceNamed(name).footDepth; }
     float Height() const { return 2 * Foot(); }
@@ -20,6 +21,7 @@ public:
     SceneObject& On(SceneObject& parent, Vec3 foot) const { return At(parent, foot + kUp * Foot()); }
 
 private:
+    Entry entry;
     std::string name;
 };
 
