@@ -1,0 +1,169 @@
+#include <map>
+
+#include "game/targets/levels/WaveMananger.h"
+#include "support/PlayTest.h"
+
+namespace playtest {
+namespace {
+
+struct Subject {
+    std::string name;
+    int level = 11;
+};
+
+void PrintTo(const Subject& subject, std::ostream* out) {
+    *out << subject.name;
+}
+
+std::string MotionLayout(const Subject& motion) {
+    return fmt::format(R"({{"pieces": [{{"piece": "ring_face", "at": [-18, 22, 170],
+        "motion": {{"type": "{}", "to": [18, 22, 170]}}}}]}})", motion.name);
+}
+
+std::string SetPieceLayout(std::string_view piece) {
+    return fmt::format(R"({{"pieces": [{{"piece": "{}", "at": [0, 0, 180]}}]}})", piece);
+}
+
+class MovingTest : public PlayTest {
+protected:
+    // A point off the origin of each object of the level, so that turning shows too.
+    using Pose = std::map<Handle, Vec3>;
+
+    static SceneObject& Level() { return Scenes::FindAll<ItemSelect>().at(0)->ZeroPos->Child(0); }
+
+    static Pose PoseNow() {
+        Pose pose;
+        for (const SceneObject* object : Level().Subtree())
+            pose[object->GetHandle()] = object->Position() + object->Rotation() * Vec3(0.3f, 0.5f, 0.7f);
+        return pose;
+    }
+
+    static float Travel(const Pose& before, const Pose& after) {
+        float farthest = 0;
+        for (const auto& [handle, point] : after) {
+            if (before.contains(handle)) farthest = std::max(farthest, glm::distance(point, before.at(handle)));
+        }
+        return farthest;
+    }
+
+    void ExpectFreezeThenMotion() {
+        Pose frozen;
+        float drift = 0;
+        archer->afterRelease = [&] {
+            // An angle reaches its object with the next physics step.
+            driver->Wait(0.05f);
+            frozen = PoseNow();
+            driver->afterFrame = [&] {
+                if (Game().IsCameraChange) drift = std::max(drift, Travel(frozen, PoseNow()));
+            };
+        };
+        // Three shots, so that not all fall into a rest.
+        for (int shot = 0; shot < 3; ++shot) {
+            archer->ShootMiss();
+            driver->afterFrame = nullptr;
+            EXPECT_LT(drift, 1e-3f);
+            EXPECT_LT(Travel(frozen, PoseNow()), 2) << "it jumped when the camera came back";
+            driver->WaitUntil("it to go on", [&] { return Travel(frozen, PoseNow()) > 0.5f; });
+        }
+    }
+
+    void ExpectToScore() {
+        archer->afterRelease = nullptr;
+        archer->ShootBest();
+        EXPECT_GT(Game().ThisNowScore, 0);
+        EXPECT_EQ(archer->Fallbacks(), 0);
+    }
+};
+
+class MotionTest : public MovingTest, public testing::WithParamInterface<Subject> {};
+class SetPieceTest : public MovingTest, public testing::WithParamInterface<Subject> {};
+
+TEST_P(MotionTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
+    EnterLevel(GetParam().level, MotionLayout(GetParam()));
+    ExpectFreezeThenMotion();
+    ExpectToScore();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MotionTest,
+                         testing::ValuesIn(std::vector<Subject>{
+                             {"slide"}, {"cable"}, {"arch"}, {"coaster"}, {"parade"}, {"swing"}, {"circle"},
+                             {"sway"}, {"dodge"}, {"pop_up"}, {"gate"}, {"spin"}, {"wheel"}, {"carousel"},
+                             {"hop"}, {"pulse"}, {"toss"}, {"rise"}, {"lob"}}));
+
+TEST_P(SetPieceTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
+    EnterLevel(GetParam().level, SetPieceLayout(GetParam().name));
+    ExpectFreezeThenMotion();
+    ExpectToScore();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SetPieceTest,
+                         testing::ValuesIn(std::vector<Subject>{
+                             {"turntables"}, {"windmills"}, {"shelves"}, {"peekaboo"}, {"shields"}, {"truck"},
+                             {"doll_track"}, {"fruit_toss"}, {"bomb_wall"}, {"conveyor"}, {"ball_run"}, {"cars"},
+                             {"coop"}, {"pond"}, {"walkway", 26}, {"chicken_run"}}));
+
+TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
+    EnterLevel(11, MotionLayout({"roll"}));
+    driver->Wait(40);
+    EXPECT_NEAR(Level().Child("Wagon").Position().z, 210, 1);
+}
+
+// The seconds in which a part of a set piece comes round, and how far it goes.
+struct Cycle : Subject {
+    std::string part;
+    float seconds, span;
+};
+
+void PrintTo(const Cycle& cycle, std::ostream* out) {
+    *out << cycle.name << cycle.level;
+}
+
+class CycleTest : public MovingTest, public testing::WithParamInterface<Cycle> {};
+
+TEST_P(CycleTest, KeepsItsTimeAndDistance) {
+    const Cycle& cycle = GetParam();
+    EnterLevel(cycle.level, SetPieceLayout(cycle.name));
+    driver->Wait(1);
+    const SceneObject& part = Level().Child(0).Child(cycle.part);
+    const auto awaitCrossing = [&] {
+        driver->WaitUntil("the left half", [&] { return part.Position().x < 0; });
+        driver->WaitUntil("the right half", [&] { return part.Position().x >= 0; });
+        return Time::Now();
+    };
+    const double first = awaitCrossing();
+    float reach = 0;
+    driver->afterFrame = [&] { reach = std::max(reach, std::abs(part.Position().x)); };
+    EXPECT_NEAR(awaitCrossing() - first, cycle.seconds, 0.1);
+    driver->afterFrame = nullptr;
+    EXPECT_NEAR(2 * reach, cycle.span, 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CycleTest,
+                         testing::ValuesIn(std::vector<Cycle>{
+                             {{"conveyor"}, "传送带/Watermelon", 8, 50},
+                             {{"cars"}, "Frame/Car", 16, 40},
+                             {{"doll_track"}, "人偶", 12, 44},
+                             {{"truck"}, "Frame/Car", 9, 40},
+                             {{"shelves"}, "Rack/Shelf", 10, 15},
+                             {{"bomb_wall"}, "Frame/Machine", 10, 34},
+                             {{"bomb_wall", 92}, "Frame/Machine", 5, 34},
+                             {{"walkway", 26}, "Frame/DUCK(Clone)1", 22, 72},
+                             {{"walkway", 80}, "Frame/DUCK(Clone)1", 8, 72}}));
+
+// The levels on which some script behaves in a way of its own.
+class SpecialLevelTest : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SpecialLevelTest, AnExpertEarnsGold) {
+    EnterLevel(GetParam()).PlayLevel();
+    driver->WaitForScene("Balance");
+    driver->Wait(1);
+    EXPECT_EQ(Record().LevelMedal.at(GetParam() - 1), kGoldMedal);
+    EXPECT_EQ(archer->Fallbacks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SpecialLevelTest,
+                         testing::Values(1, 2, 3, 13, 14, 15, 16, 17, 19, 21, 23, 25, 26, 27, 34, 35, 36, 65, 66,
+                                         68, 70, 71, 72, 73, 76, 80, 92, 96));
+
+}  // namespace
+}  // namespace playtest
