@@ -18,6 +18,10 @@ Driver& PlayTest::Launch() {
 
 Archer& PlayTest::EnterLevel(int level, std::string_view layout) {
     ReplaceAsset(fmt::format("levels/{}.json", level), std::string(layout));
+    return EnterLevel(level);
+}
+
+Archer& PlayTest::EnterLevel(int level) {
     setup.Unlocked(level);
     EnterNewestLevel(Launch());
     return archer.emplace(*driver);

@@ -15,6 +15,7 @@ protected:
 
     // Quits a game that is running first.
     Driver& Launch();
+    Archer& EnterLevel(int level);
     // Plays that level with the given text in place of its file.
     Archer& EnterLevel(int level, std::string_view layout);
     // From the next launch on the game reads this text for that asset; with none, the asset is missing.
