@@ -17,7 +17,8 @@ void PrintTo(const Subject& subject, std::ostream* out) {
 
 std::string MotionLayout(const Subject& motion) {
     return fmt::format(R"({{"pieces": [{{"piece": "ring_face", "at": [-18, 22, 170],
-        "motion": {{"type": "{}", "to": [18, 22, 170]}}}}]}})", motion.name);
+        "motion": {{"type": "{}", "to": [18, 22, 170]}}}}]}})",
+                       motion.name);
 }
 
 std::string SetPieceLayout(std::string_view piece) {
@@ -41,7 +42,8 @@ protected:
     static float Travel(const Pose& before, const Pose& after) {
         float farthest = 0;
         for (const auto& [handle, point] : after) {
-            if (before.contains(handle)) farthest = std::max(farthest, glm::distance(point, before.at(handle)));
+            if (before.contains(handle))
+                farthest = std::max(farthest, glm::distance(point, before.at(handle)));
         }
         return farthest;
     }
@@ -85,10 +87,25 @@ TEST_P(MotionTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MotionTest,
-                         testing::ValuesIn(std::vector<Subject>{
-                             {"slide"}, {"cable"}, {"arch"}, {"coaster"}, {"parade"}, {"swing"}, {"circle"},
-                             {"sway"}, {"dodge"}, {"pop_up"}, {"gate"}, {"spin"}, {"wheel"}, {"carousel"},
-                             {"hop"}, {"pulse"}, {"toss"}, {"rise"}, {"lob"}}));
+                         testing::ValuesIn(std::vector<Subject>{{"slide"},
+                                                                {"cable"},
+                                                                {"arch"},
+                                                                {"coaster"},
+                                                                {"parade"},
+                                                                {"swing"},
+                                                                {"circle"},
+                                                                {"sway"},
+                                                                {"dodge"},
+                                                                {"pop_up"},
+                                                                {"gate"},
+                                                                {"spin"},
+                                                                {"wheel"},
+                                                                {"carousel"},
+                                                                {"hop"},
+                                                                {"pulse"},
+                                                                {"toss"},
+                                                                {"rise"},
+                                                                {"lob"}}));
 
 TEST_P(SetPieceTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
     EnterLevel(GetParam().level, SetPieceLayout(GetParam().name));
@@ -97,10 +114,22 @@ TEST_P(SetPieceTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SetPieceTest,
-                         testing::ValuesIn(std::vector<Subject>{
-                             {"turntables"}, {"windmills"}, {"shelves"}, {"peekaboo"}, {"shields"}, {"truck"},
-                             {"doll_track"}, {"fruit_toss"}, {"bomb_wall"}, {"conveyor"}, {"ball_run"}, {"cars"},
-                             {"coop"}, {"pond"}, {"walkway", 26}, {"chicken_run"}}));
+                         testing::ValuesIn(std::vector<Subject>{{"turntables"},
+                                                                {"windmills"},
+                                                                {"shelves"},
+                                                                {"peekaboo"},
+                                                                {"shields"},
+                                                                {"truck"},
+                                                                {"doll_track"},
+                                                                {"fruit_toss"},
+                                                                {"bomb_wall"},
+                                                                {"conveyor"},
+                                                                {"ball_run"},
+                                                                {"cars"},
+                                                                {"coop"},
+                                                                {"pond"},
+                                                                {"walkway", 26},
+                                                                {"chicken_run"}}));
 
 TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
     EnterLevel(11, MotionLayout({"roll"}));
@@ -162,8 +191,8 @@ TEST_P(SpecialLevelTest, AnExpertEarnsGold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SpecialLevelTest,
-                         testing::Values(1, 2, 3, 13, 14, 15, 16, 17, 19, 21, 23, 25, 26, 27, 34, 35, 36, 65, 66,
-                                         68, 70, 71, 72, 73, 76, 80, 92, 96));
+                         testing::Values(1, 2, 3, 13, 14, 15, 16, 17, 19, 21, 23, 25, 26, 27, 34, 35, 36, 65,
+                                         66, 68, 70, 71, 72, 73, 76, 80, 92, 96));
 
 }  // namespace
 }  // namespace playtest

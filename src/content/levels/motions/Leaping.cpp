@@ -65,9 +65,26 @@ SceneObject& Toss(SceneObject& level, const Entry& entry, const Entry& motion) {
     return AddThrown(level, Load(entry), "Toss", motion, 28, 4);
 }
 
+// What lifts a piece that is no balloon itself.
+Shape HotAirBalloon(const Load& load) {
+    const auto gores = [&](Vec3 point) {
+        return std::sin(std::atan2(point.x, point.z) * 6) > 0 ? load.paint : kChalk;
+    };
+    return Shape::Lathe({{0, 0}, {1.5f, 0}, {5.5f, 5}, {7, 9}, {6, 13}, {3.3f, 15.3f}, {0, 16}})
+        .PaintFaces(gores)
+        .Move(kUp * HookHeight(load.foot))
+        .Add(Gondola(load.foot, load.paint));
+}
+
 // The name, "balloon", is what makes the mover rise and start again.
 SceneObject& Rise(SceneObject& level, const Entry& entry, const Entry& motion) {
-    return AddThrown(level, Load(entry), "气球", motion, 60, 9);
+    const bool isBalloon = entry.Text("piece") == "balloon";
+    Load load(entry);
+    // Most of a balloon's depth is string, which needs no room in the barrel.
+    if (isBalloon) load.foot *= 0.35f;
+    SceneObject& seat = AddThrown(level, load, "气球", motion, 60, 9);
+    if (!isBalloon) AddTrim(seat, HotAirBalloon(load));
+    return seat;
 }
 
 // Has the mover throw the burst target itself, which it then makes whole for each throw.

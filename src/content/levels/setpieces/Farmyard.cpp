@@ -37,12 +37,14 @@ Shape Bales(Vec3 top) {
     Shape bale = Shape::RoundedBox({13, height, 9}, 1, 2).Paint(kStraw.Shaded(0.82f), kStraw).Mottle(0.08f);
     bale.Add(Shape::Box({0.5f, height + 0.1f, 9.1f}).Paint(kDarkTimber).Move(kRight * 3.2f).Mirror());
     Shape stack;
-    for (int i = 0; i < count; ++i) stack.Add(bale, OnGround(top) + kUp * ((i + 0.5f) * height), i % 2 * 14.f - 6);
+    for (int i = 0; i < count; ++i)
+        stack.Add(bale, OnGround(top) + kUp * ((i + 0.5f) * height), i % 2 * 14.f - 6);
     return stack;
 }
 
 Shape PicketFence(float half, float z) {
-    const Shape picket = Shape::Extrude({{-1, 0}, {1, 0}, {1, 8}, {0, 9.5f}, {-1, 8}}, 0.5f).Move({-half, 0, 0});
+    const Shape picket =
+        Shape::Extrude({{-1, 0}, {1, 0}, {1, 8}, {0, 9.5f}, {-1, 8}}, 0.5f).Move({-half, 0, 0});
     return Row(picket, static_cast<int>(half / 2) + 1, kRight * 4.f)
         .Add(Row(Shape::Box({2 * half, 0.9f, 0.5f}).Move({0, 2.5f, 0.5f}), 2, kUp * 4.f))
         .Paint(kChalk)
@@ -89,7 +91,12 @@ Shape Basin(Vec2 radii) {
     for (int i = 0; i < kStones; ++i) {
         const Vec3 place = AngleAxis(360.f * i / kStones, kUp) * kForward * Vec3(radii.x, 0, radii.y);
         const float size = 3.3f + 0.7f * Scatter(place);
-        basin.Add(Shape::Sphere(size, 6).Scale({1.2f, 0.7f, 1}).Jitter(0.4f, i).Paint(kConcrete.Shaded(0.85f)).Mottle(0.1f, i), place);
+        basin.Add(Shape::Sphere(size, 6)
+                      .Scale({1.2f, 0.7f, 1})
+                      .Jitter(0.4f, i)
+                      .Paint(kConcrete.Shaded(0.85f))
+                      .Mottle(0.1f, i),
+                  place);
     }
     return basin;
 }
@@ -99,12 +106,14 @@ void Pond(SceneObject& root, const Entry&) {
     AddFlock(root, targets::MakeDuck, perches);
     Shape pond = Basin({31, 24});
     for (const Vec3& perch : perches) {
-        pond.Add(Shape::Taper(4.4f, 3.6f, perch.y - 0.3f, 9).Paint(kDarkTimber, kTimber).Mottle(0.1f), OnGround(perch));
+        pond.Add(Shape::Taper(4.4f, 3.6f, perch.y - 0.3f, 9).Paint(kDarkTimber, kTimber).Mottle(0.1f),
+                 OnGround(perch));
         pond.Add(Shape::Cylinder(3.7f, 0.4f, 9).Paint(kStraw), perch - kUp * 0.4f);
     }
     AddWood(root, pond);
     Shape reeds;
-    for (const Vec3 foot : {Vec3(-28, 0, 10), Vec3(-12, 0, 21), Vec3(14, 0, 21), Vec3(29, 0, 8)}) reeds.Add(Bulrushes(foot));
+    for (const Vec3 foot : {Vec3(-28, 0, 10), Vec3(-12, 0, 21), Vec3(14, 0, 21), Vec3(29, 0, 8)})
+        reeds.Add(Bulrushes(foot));
     AddTrim(root, reeds);
     root.Add<Level8Controller>();
 }
@@ -137,7 +146,9 @@ void ChickenRun(SceneObject& root, const Entry& entry) {
     flock.NeedContinueClone = true;
     WaveMoveScript& mover = wagon.Add<WaveMoveScript>();
     for (const Vec3 end : {-start, start * 0.3f})
-        mover.movePos.push_back({{.pos = root.AddChild("Point", end), .StopTime = 0.8f, .moveTime = entry.Number("seconds", 4.5f)}});
+        mover.movePos.push_back({{.pos = root.AddChild("Point", end),
+                                  .StopTime = 0.8f,
+                                  .moveTime = entry.Number("seconds", 4.5f)}});
     mover.MovePeriod = -1;
     mover.Isinitialize = false;
 }

@@ -28,13 +28,15 @@ void Turntables(SceneObject& root, const Entry& entry) {
     constexpr int kCount = 5;
     const Cargo cargo(entry, "dish");
     const float spacing = cargo.Height() * 0.6f + 4, low = cargo.Foot() + 3, high = low + cargo.Height() + 1;
-    AddWood(root, Booth({spacing * kCount + 10, kCounterHeight + high + cargo.Foot() + 7, 16}, kCounterHeight, kRedPaint));
+    AddWood(root, Booth({spacing * kCount + 10, kCounterHeight + high + cargo.Foot() + 7, 16}, kCounterHeight,
+                        kRedPaint));
     Level3Controller& controller = root.Add<Level3Controller>();
     controller.dir = Direction::Y;
     controller.speed = 1;
     for (int i = 0; i < kCount; ++i) {
         const float lift = i % 2 == 0 ? low : high;
-        SceneObject& table = root.AddChild("Turntable", {InRow(i, kCount, spacing), kCounterHeight + lift, 0});
+        SceneObject& table =
+            root.AddChild("Turntable", {InRow(i, kCount, spacing), kCounterHeight + lift, 0});
         table.SetLocalAngles({0, 36.f * i, 0});
         AddTrim(table, Mast(cargo.Foot(), lift, kTealPaint));
         cargo.At(table, {});
@@ -62,11 +64,15 @@ void Windmills(SceneObject& root, const Entry& entry) {
         const Vec3 foot = kRight * (side * (radius + cargo.Foot() + 1));
         AddWood(root, MillTower(hubHeight, color).Move(foot + kForward * 11.f));
         SceneObject& rotor = root.AddChild("Rotor", foot + kUp * hubHeight);
-        AddTrim(rotor, Hub(kForward * 3.f, 2.4f, color).Add(Shape::Rod(kForward * 3.f, kForward * 8.f, 1).Paint(kIron)));
+        AddTrim(
+            rotor,
+            Hub(kForward * 3.f, 2.4f, color).Add(Shape::Rod(kForward * 3.f, kForward * 8.f, 1).Paint(kIron)));
         for (int i = 0; i < kSails; ++i) {
             SceneObject& sail = rotor.AddChild("Sail");
             sail.SetLocalAngles({0, 0, 360.f * i / kSails});
-            AddTrim(sail, Shape::Extrude({{0, 0}, {3, radius}, {-3, radius}}, 0.6f).Paint(kYellowPaint).Move(kForward * 3.f));
+            AddTrim(sail, Shape::Extrude({{0, 0}, {3, radius}, {-3, radius}}, 0.6f)
+                              .Paint(kYellowPaint)
+                              .Move(kForward * 3.f));
             cargo.At(sail, kUp * radius);
         }
         controller.RotateObj.emplace_back(rotor);
@@ -96,7 +102,8 @@ void BallRun(SceneObject& root, const Entry&) {
     // The controller's run is 20 long, so its space is enlarged and the ball made small again.
     constexpr float kZoom = 2.2f, kHalfRun = 10 * kZoom, kHeight = 13;
     const float foot = PieceNamed("glass_ball").footDepth;
-    const Shape rail = BandedPole({-kHalfRun, kHeight, 2}, {kHalfRun, kHeight, 2}, 0.7f, kYellowPaint).Mirror(2);
+    const Shape rail =
+        BandedPole({-kHalfRun, kHeight, 2}, {kHalfRun, kHeight, 2}, 0.7f, kYellowPaint).Mirror(2);
     AddMetal(root, Trestle({0, kHeight - 0.6f, 0}, kBluePaint).Add(rail));
     AddWood(root, HutsAt(kHalfRun, {11, kHeight + 2 * foot + 4, 13}, kBluePaint));
     SceneObject& run = root.AddChild("BubbleShot", kUp * (kHeight + foot));
@@ -135,12 +142,15 @@ void Peekaboo(SceneObject& root, const Entry& entry) {
     constexpr float kDelays[] = {0, 2.6f, 1.3f, 3.6f, 2, 0.6f, 3.1f, 1.5f}, kRowDepth = 14;
     const Cargo cargo(entry, "disc");
     const float step = cargo.Height() + 3, width = kColumns * step + 4;
-    AddWood(root, Booth({width + 2, 3 * step + 4, 2.6f * kRowDepth}, 1.5f, kTealPaint).Move(kForward * (kRowDepth / 2)));
+    AddWood(root, Booth({width + 2, 3 * step + 4, 2.6f * kRowDepth}, 1.5f, kTealPaint)
+                      .Move(kForward * (kRowDepth / 2)));
     for (int row = 0; row < 2; ++row) {
         const float top = (row + 1) * step, z = row * kRowDepth;
-        AddWood(root, Counter({width, top, 1}, row == 0 ? kTealPaint : kOrangePaint).Move(kForward * (z - 6.5f)));
+        AddWood(root,
+                Counter({width, top, 1}, row == 0 ? kTealPaint : kOrangePaint).Move(kForward * (z - 6.5f)));
         for (int column = 0; column < kColumns; ++column) {
-            SceneObject& lift = root.AddChild("Lift", {InRow(column, kColumns, step), top - cargo.Foot() - 1, z});
+            SceneObject& lift =
+                root.AddChild("Lift", {InRow(column, kColumns, step), top - cargo.Foot() - 1, z});
             AddTrim(lift, Mast(cargo.Foot(), step + cargo.Foot(), kRedPaint));
             cargo.At(lift, {});
             Oscillate(lift, kUp * step, 2.4f, kDelays[row * kColumns + column], Ease::InOutQuart);
@@ -159,8 +169,12 @@ void Shields(SceneObject& root, const Entry& entry) {
     cargo.At(root, middle);
     for (const float side : {-1.f, 1.f}) {
         const Color color = side < 0 ? kTealPaint : kOrangePaint;
-        SceneObject& mask = root.AddChild(side < 0 ? "MaskCircle" : "MaskCircle2", middle + Vec3(side * reach, 0, side * 1.6f - 10));
-        AddMetal(mask, Wheel(radius, 0.8f, 20).Paint(kSteel).Add(Wheel(radius - 1.2f, 1.1f, 20).Paint(color)).Add(Hub({}, radius * 0.3f, kChalk)));
+        SceneObject& mask = root.AddChild(side < 0 ? "MaskCircle" : "MaskCircle2",
+                                          middle + Vec3(side * reach, 0, side * 1.6f - 10));
+        AddMetal(mask, Wheel(radius, 0.8f, 20)
+                           .Paint(kSteel)
+                           .Add(Wheel(radius - 1.2f, 1.1f, 20).Paint(color))
+                           .Add(Hub({}, radius * 0.3f, kChalk)));
         AddTrim(mask, Shape::Rod({}, kUp * hang, 0.45f).Paint(kIron).Add(Hub(kUp * hang, 1.7f, color)));
         Oscillate(mask, kRight * (-2 * side * reach), 4, 0, Ease::InOutSine);
     }

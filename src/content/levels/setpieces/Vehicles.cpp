@@ -28,7 +28,8 @@ Shape Tyre() {
 // The wheels come first among the children.
 void AddChassis(SceneObject& car, const Shape& body, Vec2 wheelbase) {
     for (int i = 0; i < 4; ++i)
-        AddTrim(car, Tyre(), "Wheel").SetLocalPosition({InRow(i % 2, 2, wheelbase.x), kTyreRadius, InRow(i / 2, 2, wheelbase.y)});
+        AddTrim(car, Tyre(), "Wheel")
+            .SetLocalPosition({InRow(i % 2, 2, wheelbase.x), kTyreRadius, InRow(i / 2, 2, wheelbase.y)});
     AddMetal(car, body, "Body");
 }
 
@@ -41,7 +42,15 @@ Shape BumpersAndLamps(float halfLength) {
 }
 
 Shape Saloon(Color color) {
-    return FromProfile({{-10, 2}, {10, 2}, {10, 5.4f}, {5.4f, 6.6f}, {3, kCarHeight}, {-5.5f, kCarHeight}, {-7.6f, 6.6f}, {-10, 6.2f}}, 9, color, 0.5f)
+    return FromProfile({{-10, 2},
+                        {10, 2},
+                        {10, 5.4f},
+                        {5.4f, 6.6f},
+                        {3, kCarHeight},
+                        {-5.5f, kCarHeight},
+                        {-7.6f, 6.6f},
+                        {-10, 6.2f}},
+                       9, color, 0.5f)
         .Add(FromProfile({{-0.6f, 6.8f}, {4.2f, 6.8f}, {2.4f, 9.5f}, {-0.6f, 9.5f}}, 9.2f, kWindow))
         .Add(FromProfile({{-6.4f, 6.8f}, {-1.5f, 6.8f}, {-1.5f, 9.5f}, {-4.9f, 9.5f}}, 9.2f, kWindow))
         .Add(Shape::Box({9.2f, 0.6f, 18}).Paint(kChalk), kUp * 5.6f)
@@ -49,7 +58,15 @@ Shape Saloon(Color color) {
 }
 
 Shape Flatbed(Color color, float bedHeight) {
-    return FromProfile({{-21, 2.4f}, {21, 2.4f}, {21, 7.4f}, {18, 8.4f}, {16.4f, 14}, {10, 14}, {10, 5.4f}, {-21, 5.4f}}, 9, color, 0.5f)
+    return FromProfile({{-21, 2.4f},
+                        {21, 2.4f},
+                        {21, 7.4f},
+                        {18, 8.4f},
+                        {16.4f, 14},
+                        {10, 14},
+                        {10, 5.4f},
+                        {-21, 5.4f}},
+                       9, color, 0.5f)
         .Add(FromProfile({{11.4f, 8.8f}, {16.9f, 8.8f}, {15.7f, 12.8f}, {11.4f, 12.8f}}, 9.2f, kWindow))
         .Add(Slab({-5, 5.4f, -21}, {5, bedHeight, 9.4f}, kTimber.Shaded(1.15f)))
         .Add(BumpersAndLamps(21));
@@ -94,7 +111,8 @@ void Truck(SceneObject& root, const Entry& entry) {
     SceneObject& truck = frame.AddChild("Car");
     AddChassis(truck, Flatbed(kOrangePaint, kBedHeight), {8.4f, 28});
     for (int i = 0; i < count; ++i)
-        cargo.On(truck, {0, kBedHeight, kBedMiddle + InRow(i, count, kBedLength / count)}).SetLocalAngles(kFacingPlayer);
+        cargo.On(truck, {0, kBedHeight, kBedMiddle + InRow(i, count, kBedLength / count)})
+            .SetLocalAngles(kFacingPlayer);
     frame.Add<Level22Controller>();
 }
 
@@ -110,7 +128,9 @@ void DollTrack(SceneObject& root, const Entry& entry) {
     AddShuttleTrack(root, -kRight * kHalfRun, kRight * kHalfRun);
     AddWood(root, Gantry({0, 38, 9}, kHalfRun + 11, kTealPaint));
     SceneObject& wagon = root.AddChild("人偶");
-    AddWood(wagon, Trolley(kTealPaint).Turn({0, 90, 0}).Add(Drum(6, kStage - kTrolleyHeight, kRedPaint), kUp * kTrolleyHeight));
+    AddWood(wagon, Trolley(kTealPaint)
+                       .Turn({0, 90, 0})
+                       .Add(Drum(6, kStage - kTrolleyHeight, kRedPaint), kUp * kTrolleyHeight));
     Cargo(entry, "doll").On(wagon, kUp * kStage);
     root.Add<Level17Controller>();
 }
@@ -124,14 +144,16 @@ Shape BrickWall(int columns, int courses) {
         for (float x = -half - course % 2 * brick.x / 2; x < half - 1; x += brick.x) {
             const float left = std::max(x, -half), right = std::min(x + brick.x, half);
             const Color color = Lerp(Rgb(0xb8492f), Rgb(0xe07a4c), 0.5f + Scatter({x, course, 0}) / 2);
-            wall.Add(Pillar({(left + right) / 2, course * brick.y, 0}, {right - left - 0.4f, brick.y - 0.4f, brick.z}, color));
+            wall.Add(Pillar({(left + right) / 2, course * brick.y, 0},
+                            {right - left - 0.4f, brick.y - 0.4f, brick.z}, color));
         }
     }
     const float top = courses * brick.y;
     return wall.Add(Slab({-half - 0.6f, top, -2.2f}, {half + 0.6f, top + 1.2f, 2.2f}, kConcrete));
 }
 
-// The wall hides a target. In the frame it falls towards +x, where the player is, and stops short of the rails.
+// The wall hides a target. In the frame it falls towards +x, where the player is, and stops short of the
+// rails.
 void BombWall(SceneObject& root, const Entry& entry) {
     constexpr float kHalfRun = 17, kRailsAhead = 32, kBombHeight = 15, kStage = 5;
     const Cargo cargo(entry, "ring_face");
@@ -139,7 +161,8 @@ void BombWall(SceneObject& root, const Entry& entry) {
     cargo.On(root, {0, kStage, 12});
 
     SceneObject& frame = AddCrosswiseFrame(root);
-    AddMetal(frame.AddChild("WallParent").AddChild("墙壁"), BrickWall(6, 7).Turn({0, 90, 0}).Move(-kRight * 1.7f));
+    AddMetal(frame.AddChild("WallParent").AddChild("墙壁"),
+             BrickWall(6, 7).Turn({0, 90, 0}).Move(-kRight * 1.7f));
     AddShuttleTrack(frame, {kRailsAhead, 0, -kHalfRun}, {kRailsAhead, 0, kHalfRun});
     SceneObject& machine = frame.AddChild("Machine", {kRailsAhead, 0, -kHalfRun});
     AddMetal(machine, Trolley(kYellowPaint));
