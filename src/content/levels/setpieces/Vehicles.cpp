@@ -77,7 +77,7 @@ Shape Road(float halfLength) {
     const int dashes = static_cast<int>(halfLength / 4);
     return Slab({-8, 0, -halfLength}, {8, 0.25f, halfLength}, Rgb(0x59606e))
         .Add(Row(Pillar({0, 0, 4 - halfLength}, {0.8f, 0.35f, 4}, kChalk), dashes, kForward * 8.f))
-        .Add(BandedPole({8, 0.2f, -halfLength}, {8, 0.2f, halfLength}, 0.7f, kRedPaint).Mirror());
+        .Add(Slab({8, 0, -halfLength}, {9, 0.5f, halfLength}, kConcrete).Mirror());
 }
 
 // One behind the other; a figure lies on each roof until its car's turn comes.
@@ -155,7 +155,7 @@ Shape BrickWall(int columns, int courses) {
 // The wall hides a target. In the frame it falls towards +x, where the player is, and stops short of the
 // rails.
 void BombWall(SceneObject& root, const Entry& entry) {
-    constexpr float kHalfRun = 17, kRailsAhead = 32, kBombHeight = 15, kStage = 5;
+    constexpr float kHalfRun = 17, kRailsAhead = 32, kBombHeight = 15, kStage = 8.5f;
     const Cargo cargo(entry, "ring_face");
     AddWood(root, Drum(8, kStage, kRedPaint).Move(kForward * 12.f));
     cargo.On(root, {0, kStage, 12});
