@@ -61,7 +61,7 @@ void WalkMenus(Visit& visit) {
 // The prompt follows the first clear of every tenth level.
 void PrepareTenthLevel(Setup& setup) {
     setup.prepare = [](SaveData& record) { record.GetThanksReward = false; };
-    setup.Unlocked(10);
+    setup.Unlocked(70);
 }
 
 void WalkRatePrompt(Visit& visit) {

@@ -6,6 +6,7 @@
 #include "game/screens/daily/UIDailyView.h"
 #include "game/screens/hub/UISelectView.h"
 #include "game/screens/level/UIStatusView.h"
+#include "game/screens/result/UIBalanceView.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,10 @@ void Grant(RewardVideoKind kind) {
             return SendAdEvent("Revive");
         case RewardVideoKind::PVP: Game().PvpAds = true; return SendAdEvent("PVP");
         case RewardVideoKind::AddCoins: PayCoins(); return SendAdEvent("AddCoins");
-        case RewardVideoKind::DoubleReward: Game().CanShowInter = true; return SendAdEvent("DoubleReward");
+        case RewardVideoKind::DoubleReward:
+            if (const auto result = GetUI<UIBalanceView>()) result->DoubleComplete();
+            Game().CanShowInter = true;
+            return SendAdEvent("DoubleReward");
         case RewardVideoKind::DailyReward:
             if (const auto daily = GetUI<UIDailyView>()) daily->GetAdReward();
             return SendAdEvent("DailyReward");

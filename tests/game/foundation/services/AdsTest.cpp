@@ -1,5 +1,6 @@
 #include "game/foundation/services/AdNetworkManager.h"
 #include "game/screens/hub/HubTest.h"
+#include "playtest/Archer.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,23 @@ TEST_F(AdsTest, AVideoFreezesTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(hub->Gold->GetText(), "500");
     EXPECT_EQ(Record().ShowAdTimes, 1);
     EXPECT_EQ(driver->Logged("fw_ad id=AddCoins"), 1);
+}
+
+TEST_F(AdsTest, VideosContinueALostLevelAndDoubleItsGold) {
+    Enter(1);
+    playtest::EnterNewestLevel(*driver);
+    playtest::Archer archer(*driver);
+    while (!Game().isPause) archer.ShootMiss();
+    Watch(RewardVideoKind::Revive);
+    ASSERT_FALSE(Game().isPause);
+
+    archer.PlayLevel();
+    driver->WaitForScene("Balance");
+    driver->Wait(1);
+    const int paid = Record().PlayerGold;
+    ASSERT_GT(paid, 0);
+    Watch(RewardVideoKind::DoubleReward);
+    EXPECT_EQ(Record().PlayerGold, 2 * paid);
 }
 
 TEST_F(AdsTest, EveryKindIsCountedEvenWhereItsScreenIsGone) {

@@ -3,6 +3,8 @@
 #include "game/screens/hub/HubTest.h"
 #include "game/screens/shop/UIShoppingView.h"
 #include "game/screens/shop/WeaponStaus.h"
+#include "game/shooting/ArrowController.h"
+#include "playtest/Archer.h"
 
 namespace game {
 namespace {
@@ -81,6 +83,19 @@ TEST_F(ShopTest, TheExactPriceBuysAndEquipsOnceHoweverOftenItIsTapped) {
     Tap({"Buy"});
     EXPECT_EQ(Record().BowId, 1);
     EXPECT_EQ(Record().PlayerGold, 12000);
+}
+
+TEST_F(ShopTest, ABoughtBowIsInTheHandInTheNextLevel) {
+    Enter(1, {.prepare = [](SaveData& record) { record.PlayerGold = 1500; }});
+    const float firstDrawSeconds = Game().CameraSpeed;
+    Tap({"Equip", "Buy", "Levels"});
+    playtest::EnterNewestLevel(*driver);
+    driver->WaitUntil("the bow", playtest::Archer::CanDraw);
+
+    const SceneObject& hand = ArrowController::Instance()->Object();
+    EXPECT_TRUE(hand.Child("Ranger").IsActive());
+    EXPECT_FALSE(hand.Child("Sapling").IsActive());
+    EXPECT_LT(Game().CameraSpeed, firstDrawSeconds);
 }
 
 TEST_F(ShopTest, DiamondsPayOnlyForWhatHasNoGoldPrice) {
