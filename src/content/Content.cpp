@@ -6,6 +6,7 @@
 #include "content/levels/RingFace.h"
 #include "content/levels/motions/Motions.h"
 #include "content/levels/setpieces/SetPieces.h"
+#include "content/pvp/Matches.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/level/Hud.h"
@@ -31,6 +32,8 @@ void RegisterContent() {
     RegisterMotions();
     RegisterSetPieces();
     RegisterRingFace();
+    RegisterMatchFace();
+    RegisterOpponent();
     RegisterTargets();
     RegisterStartScreens();
     hub::RegisterHub();

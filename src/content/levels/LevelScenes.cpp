@@ -1,6 +1,7 @@
 #include "content/levels/LevelScenes.h"
 
 #include "content/levels/Airdrop.h"
+#include "content/pvp/Matches.h"
 #include "content/scenery/Scenery.h"
 #include "content/screens/level/Hud.h"
 #include "content/shooting/Rig.h"
@@ -33,6 +34,7 @@ void BuildLevelScene(SceneObject& scene, std::string_view name) {
     rig.bow.StartPosObj = hud.startMarker;
     rig.bow.LastPosObj = hud.fingerMarker;
     rig.bow.ParadropMananger = BuildAirdrop(scene);
+    AddDuelOpponent(rig.bow, scene);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/core/MessageCentre.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
+#include "game/pvp/RobotCameraController.h"
 #include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowCameras.h"
 #include "game/shooting/ArrowController.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kFullFlightDistance = 100;
 constexpr float kFullFlightShare = 0.8f;
 constexpr float kOnwardPush = 10000;
+constexpr float kOnwardSpeed = 400;
 constexpr float kHitParticleSeconds = 3;
 constexpr float kQuiverAngles[] = {0.8f, -0.5f, 0.3f, -0.2f, 0.1f};
 
@@ -48,7 +50,11 @@ void Arrow::Fire22(Vec3 lastPoint) {
     StopVector3 = lastPoint;
     Object().LookAt(lastPoint);
     if (ArrowType == ArrowType::Player && MessageCentre::SenMessage(GameDefines::SliderEventKey)()) Burn();
-    m_t = FlyTo(lastPoint);
+    m_t = FlyTo(lastPoint).OnComplete([this] {
+        // In a match the other side's shot may have moved the target, and the arrow must still land
+        // somewhere.
+        if (Game().IsPvp() && CanAddPoint) Body().SetVelocity(Object().Forward() * kOnwardSpeed);
+    });
     IeWaitToStartTrail();
     _isFiring = HaveShooting = true;
 }
@@ -164,7 +170,8 @@ void Arrow::PlayParticle(std::string_view psName) {
 
 void Arrow::SetParent() const {
     const Ref<SceneObject> followPoint = Object().Find("FollowObj");
-    if (!followPoint || ArrowType == ArrowType::Npc) return;
+    if (!followPoint) return;
+    if (ArrowType == ArrowType::Npc) return LeaveNpcCameras();
     const Ref<Camera> camera = Hud()->nowCamera;
     if (const Ref<CameraFollow> follow = camera ? camera->Object().Get<CameraFollow>() : nullptr)
         follow->StopAllActive();
@@ -173,6 +180,16 @@ void Arrow::SetParent() const {
     followPoint->SetParent(pool);
     if (camera && !camera->Object().NameContains("FirstPerson") && camera->Object().Name() != "Camera2")
         camera->Object().SetParent(pool);
+}
+
+void Arrow::LeaveNpcCameras() const {
+    if (!Game().IsTurnBased()) return;
+    for (const char* name : {"FollowObj", "FollowCamera2", "FollowCamera1"}) {
+        SceneObject& rider = Object().Child(name);
+        // A path that went on in the pool's space would carry the camera off to the origin.
+        if (const Ref<CameraFollow> follow = rider.Get<CameraFollow>()) follow->StopAllActive();
+        rider.SetParent(RobotCameraController::Instance()->ArrowPool);
+    }
 }
 
 Routine Arrow::waitToCloseObj() {

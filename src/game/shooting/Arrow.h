@@ -73,9 +73,12 @@ private:
     Routine waitToCloseObj();
     static Routine WaitToClosePs(Ref<ParticleSystem> copy);
     static Routine waitToDes(Ref<SceneObject> go, float time);
+    void LeaveNpcCameras() const;
 
+    void Touch(const Collider& collider);
+    void EndTurn();
     void HitCrate();
-    void HitUnnamed(const SceneObject& other);
+    void HitUnnamed(const Collider& collider);
     void HitNamed(const SceneObject& other, Data& data);
     void Stick();
     void DropAway(Data& data, int grade);

@@ -29,6 +29,16 @@ std::string ParentName(const SceneObject& object) {
 }  // namespace
 
 void Arrow::OnTriggerContact(Collider& collider) {
+    Touch(collider);
+    EndTurn();
+}
+
+// Where turns are taken, a contact that nothing has reported is a miss.
+void Arrow::EndTurn() {
+    if (Game().IsTurnBased() && FirstTime(ClassicAddscore)) Hud()->AddScore(0, ArrowType);
+}
+
+void Arrow::Touch(const Collider& collider) {
     const SceneObject& other = collider.Object();
     const float pitch = Object().LocalAngles().x;
     if (ArrowController::Instance()->m_MoveCurveType == MoveCurveType::curve && pitch > 85 && pitch < 88)
@@ -43,7 +53,7 @@ void Arrow::OnTriggerContact(Collider& collider) {
 
     const Ref<NameData> nameData = other.Get<NameData>();
     isopen = static_cast<bool>(nameData);
-    if (!nameData) return HitUnnamed(other);
+    if (!nameData) return HitUnnamed(collider);
 
     Data data{.name = nameData->NAME,
               .arrow = Object(),
@@ -63,9 +73,12 @@ void Arrow::HitCrate() {
     ReportMiss(kCrateScore);
 }
 
-void Arrow::HitUnnamed(const SceneObject& other) {
-    Faults::Report(fmt::format("collider异常 ={}  {}{}", other.Name(), other.Tag(), ParentName(other)),
-                   &other);
+void Arrow::HitUnnamed(const Collider& collider) {
+    const SceneObject& other = collider.Object();
+    const std::string message =
+        fmt::format("collider异常 ={}  {}{}", other.Name(), other.Tag(), ParentName(other));
+    // A scoring collider needs a name. Scenery has none, and is where the stray arrows of a match end.
+    collider.isTrigger ? Faults::Report(message, &other) : Log::Error("{}", message);
     if (CanAddPoint) LandAsMiss();
 }
 
@@ -116,13 +129,18 @@ void Arrow::DropAway(Data& data, int grade) {
 }
 
 void Arrow::LandAsMiss() {
+    if (Game().IsPvp()) Body().SetVelocity({});
+    if (ArrowType == ArrowType::Npc) SetParent();
     CollisionChangeStatus();
     Start(waitToDes(Object(), 1));
     ReportMiss();
 }
 
 void Arrow::ReportMiss(int score) const {
-    if (!Game().HaveToChange && !Game().IsTurnBased()) Hud()->AddScore(score);
+    if (Game().IsTurnBased()) return;
+    // The camera is the player's, so the miss of a duel's opponent has none to bring back.
+    if (ArrowType == ArrowType::Npc) return TweenMananger::PlayTween();
+    if (!Game().HaveToChange) Hud()->AddScore(score);
 }
 
 void Arrow::OnSolidContact(const Collision& collision) {
@@ -144,7 +162,7 @@ void Arrow::OnSolidContact(const Collision& collision) {
         Body().SetVelocity({});
         CanAddPoint = _isFiring = false;
     }
-    if (Game().IsTurnBased() && FirstTime(ClassicAddscore)) Hud()->AddScore(0, ArrowType);
+    EndTurn();
 }
 
 void Arrow::BounceOffMetal(const SceneObject& other) {

@@ -31,6 +31,7 @@ void ArrowController::OnFirstFrame() {
     RedDotMananger::_instance->BehaviorManagement(false);
     RobotArrowNum = Random::Int(0, std::ssize(Game().arrowDatas));
     LoadData();
+    if (Game().GamePattern == GamePattern::Pvp) Start("TimeRobotShot", TimeRobotShot());
 }
 
 void ArrowController::OnDestroy() {

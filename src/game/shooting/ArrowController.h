@@ -25,7 +25,8 @@ struct WindCode {
 };
 
 // The player's bow: set-up and arrow supply, the shot cycle (ArrowControllerShot.cpp), steering and the
-// draw (ArrowControllerSteering.cpp), and the wind (ArrowControllerWind.cpp).
+// draw (ArrowControllerSteering.cpp), the wind (ArrowControllerWind.cpp) and the timed duel's opponent
+// (ArrowControllerDuel.cpp).
 class ArrowController : public Component {
 public:
     // The aim turns this far each way.
@@ -75,6 +76,8 @@ public:
     Ref<SceneObject> StartPosObj, LastPosObj;
     // Holds the arrow effect, inside the template.
     Ref<SceneObject> trailRenderer;
+    // The duel's opponent: the template of its arrows, their effect holder, and where it aims from.
+    Ref<SceneObject> RobotArrow, trailRendererRobot, Startpos;
     // The flank camera.
     Ref<SceneObject> camear;
     Ref<game::ParadropMananger> ParadropMananger;
@@ -130,10 +133,18 @@ private:
     float WindDivisor() const;
     static bool IsCalmLevel();
 
+    Routine TimeRobotShot();
+    void DressRobotArrow() const;
+    void SetRobotEffects(int arrowId) const;
+    // One shot of the opponent's; false while there is no spot to aim at.
+    bool SetRobotArrow();
+    void GetWindFctor();
+    void LaunchRobotArrow(Vec3 spot, Vec3 hitpoint);
+    SceneObject& InatanceRobotArrow() const;
+
     static inline Ref<ArrowController> instance;
 
     Ref<SceneObject> effects;
-    int RobotArrowNum = 0;
     Ray ray;
     RayHit hit;
 
@@ -168,6 +179,14 @@ private:
     // The strength of the deflection.
     float num = 0;
     Vec3 windPowerVector3{0.02f, 0.02f, 0};
+
+    // The opponent's row of the arrow table, and whether its template has that model yet.
+    int RobotArrowNum = 0;
+    bool robotSet = false;
+    // The seconds until its next shot.
+    float StopTime = 0;
+    // Its wind, and the strength of that.
+    float m_x = 0, m_y = 0, m_z = 0, m_num = 0;
 };
 
 }  // namespace game

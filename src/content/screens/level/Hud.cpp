@@ -1,5 +1,6 @@
 #include "content/screens/level/Hud.h"
 
+#include "content/pvp/Matches.h"
 #include "content/ui/View.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/screens/level/StatusViewHandler.h"
@@ -165,6 +166,7 @@ HudParts BuildHud(SceneObject& scene) {
     view.btn_Pause = AddIconButton(*view.TitleObj, "Pause", TopRight(-85, -100, 130), "Pause");
 
     AddWindPanel(view, root);
+    AddMatchPanel(view, root);
     AddPausePage(view, root);
     AddContinuePage(view, root);
     return {view, canvas.Require<Canvas>(), anchor, finger};

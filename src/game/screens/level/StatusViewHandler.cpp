@@ -18,6 +18,7 @@ StatusViewHandler::StatusViewHandler(UIBase& view) : ViewHandler(view) {
     View->OnClickCancelAds = [this] { CancelAds(); };
     View->OnClickMusic = [this] { ChangeMusic(); };
     View->OnClickSound = [this] { ChangeSound(); };
+    View->OnClickEmoji = [this] { ShowEmoji(); };
 }
 
 void StatusViewHandler::Pause() const {

@@ -18,6 +18,7 @@ private:
     void CancelAds() const;
     void ChangeMusic() const;
     void ChangeSound() const;
+    void ShowEmoji() const { View->EmojiKuang->SetActive(!View->EmojiKuang->IsActive()); }
     void ShowAudioChange(std::string_view button) const;
 };
 

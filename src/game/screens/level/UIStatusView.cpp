@@ -6,6 +6,7 @@
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIHintMananger.h"
 #include "game/pvp/PvpMananger.h"
+#include "game/pvp/RobotCameraController.h"
 #include "game/screens/tutorial/UITutorialView.h"
 #include "game/shooting/ArrowController.h"
 #include "game/targets/levels/WaveMananger.h"
@@ -34,6 +35,7 @@ void UIStatusView::OnFirstFrame() {
     InitCamera->SetActive(true);
     WireButtons();
     ShowAudioFaces();
+    CollectEmoji();
     RealSliderLength = slider_Score->Layout().Width() - 10;
     Init();
     SlideTitleIn();
@@ -64,6 +66,7 @@ void UIStatusView::WireButtons() {
     wire(btn_CancelAds, &UIStatusView::CancelAds);
     wire(btn_Music, &UIStatusView::ChangeMusic);
     wire(btn_Sound, &UIStatusView::ChangeSound);
+    wire(btn_Emoji, &UIStatusView::Emoji);
 }
 
 void UIStatusView::ShowAudioFaces() const {
@@ -97,6 +100,7 @@ void UIStatusView::SlideTitleIn() {
 }
 
 void UIStatusView::LayOutByMode() {
+    if (Game().IsPvp()) return LayOutMatch();
     if (Game().GamePattern == GamePattern::First)
         UIManager::Instance().ShowUI("TutorialView", *Object().Parent());
     if (Game().GamePattern != GamePattern::Common) return;
@@ -141,7 +145,12 @@ void UIStatusView::PrepareNextShot() {
     const GamePattern pattern = Game().GamePattern;
     if (pattern == GamePattern::Pvp || (pattern == GamePattern::PvpRace && isplayer))
         MessageCentre::PlaySenMessage(GameDefines::DoubleHitCopuntShow);
-    ShowAimCamera();
+    if (Game().IsTurnBased()) {
+        RobotCameraController::Instance()->MoveBwtweenCamera(Game().PvpRaceIsRob);
+        HideShotCamera();
+    } else {
+        ShowAimCamera();
+    }
     if (pattern == GamePattern::First) {
         SetTutorialWind();
     } else if (!CannotGoon) {

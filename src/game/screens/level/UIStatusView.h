@@ -38,12 +38,10 @@ public:
 
     // Scoring (UIStatusViewScoring.cpp)
 
-    // The bow calls this as it lets an arrow go.
-    void BeginShot();
+    // Whoever has the view calls this as they let an arrow go.
+    void BeginShot(ArrowType shooter = ArrowType::Player);
     // 0 is a miss and -1 the airdrop crate.
     void AddScore(int score);
-    // The form of the PvP modes, which credits the side that shot (UIStatusViewPvp.cpp).
-    void AddScore(int score, ArrowType arrowType);
     static void TaskStatistics(int score, ArrowType arrowType);
     // Uses the icon of the running shot, once.
     void ReduceArrowNum();
@@ -68,6 +66,20 @@ public:
     void ShowFlashImage(const SceneObject& obj);
     void SetWindPowerShowData(std::string_view text);
     void SetWindPowerUi() const;
+
+    // Matches (UIStatusViewPvp.cpp, UIStatusViewRounds.cpp)
+
+    // Credits the side that shot.
+    void AddScore(int score, ArrowType arrowType);
+    // Decides a round of the classic match; false for a tie.
+    bool ComputeScore();
+    void PvpGameOver() { Start(WaitToJumpBalance()); }
+    Routine ShowComboTips() const;
+    // The answers of the message keys that a flaming combo registers.
+    bool ArrangeSliderVlaue() { return true; }
+    bool DoubleHitCopuntShow() { return false; }
+    // Gives the NPC some points without a shot.
+    static void RobotShotMananger();
 
     // Set in content
 
@@ -98,6 +110,23 @@ public:
     Ref<SceneObject> CommonPanel, TimeUI, TitleObj, CommonObj;
     Ref<Image> ClockSlider;
     Ref<Text> timeText;
+
+    // The PvP panel. "Countonnwan" is the duel's countdown, and `ArrowPoolCon` the row of the race's icons.
+    Ref<SceneObject> PvpTimePanel, ArrowPoolCon, ComboTips;
+    Ref<Text> PlayerPVPScore, NpcScore, PlayerName, NpcName, Countonnwan, DoubleHitCountText;
+    // `DoubleHintImage` is the flame on the combo bar.
+    Ref<Image> PlayerIcon, NpcIcon, TitleBg, DoubleHintImage;
+    Ref<engine::Slider> Slider;
+    // The classic match: each side's stars, a round's verdicts with the star that flies, and the turn
+    // banners.
+    Ref<SceneObject> ClassicPanel, StarPool, NpcStartPool, YouWinPage, YouLosePage, FlyCup, YourRound,
+        NpcRound;
+    Ref<Text> YourNumRoundText, NpcNumRoundText;
+    // The emoji picker ("Kuang") and the two speech bubbles.
+    Ref<Button> btn_Emoji;
+    Ref<SceneObject> EmojiKuang, EmojiShowBg, OppoEmojiShowBg;
+    Ref<RectLayout> CanvasTran;
+    Ref<SceneObject> HintPanel;
 
     OrderCallback OnClickPause, OnClickBack, OnClickSelect, OnClickCancel, OnClickWatchAds, OnClickCancelAds,
         OnClickMusic, OnClickSound, OnClickEmoji;
@@ -130,7 +159,7 @@ private:
     void FirstEnter();
 
     void NoteReport();
-    Routine WaitForReport();
+    Routine WaitForReport(ArrowType shooter);
     void LayOutMedalBar();
     static void Announce(int points);
     static Routine waitToAnnounce(int points);
@@ -151,6 +180,25 @@ private:
     void SetTutorialWind();
     void ShowWindPanel(int direction, float power, bool unscaled);
     Routine waitToShowWind();
+
+    void LayOutMatch();
+    void ShowContestants() const;
+    void StartCountdown();
+    void ShowMatchScores() const;
+    void PvpTimePatternUiShowReset();
+    Tween MoveComboBar(float value, float seconds);
+    void RaiseCombo();
+    void EndCombo();
+    void ShowCombo() const;
+    void CollectEmoji();
+    void SendEmoji(const SpritePtr& face);
+    Routine SendOpponentsEmoji();
+
+    void LayOutRounds();
+    Routine waitToShowTurns();
+    void AwardRound(bool toPlayer);
+    Routine ShowRoundResult();
+    Routine waitToEndMatch();
 
     int m_ArrowCount = 5;
     // The continue has been used.
@@ -183,6 +231,34 @@ private:
 
     // The last PvP shot was the NPC's.
     bool isplayer = false;
+    // The shot of this turn has not been reported yet.
+    bool awaitsReport = false;
+    Ref<SceneObject> robotHaveCamera;
+    // The seconds left of a duel.
+    float PvPTime = 0;
+
+    // The combo's count, the player's last score, and the seconds in which its bar drains.
+    int DoubleHitCopunt = 0, Playerentrepot = 0;
+    float DoubleResetTime = 0;
+    // The bar's filling and its draining.
+    Tween slidertween, TimeTween;
+
+    std::array<Ref<Image>, 3> StarImagePool, NpcStarImagePool;
+    // The star and the verdict of the round just decided.
+    Ref<Image> nowCupImage;
+    Ref<SceneObject> ClassicShowTips;
+    Vec3 FlyCupInitPos;
+    // Rounds decided, rounds won by each side, and the wins that take the match.
+    int getCupcount = 0, playerWinTime = 0, npcWinTime = 0, totleWin = 2;
+    // The shots of this round, and the number of its first. A tie raises both.
+    int totleRound = 2, needaddRound = 1;
+    // Turn banners shown so far.
+    int inshowTurns = 0;
+
+    std::vector<Ref<Button>> EmojiList;
+    std::vector<SpritePtr> sprites;
+    Ref<Image> PlayerEmoji, OppoEmoji;
+    bool CanOpenEmoji = true;
 
     // Which of the tutorial's three shots have scored, and the score at the last of them.
     std::array<bool, 3> FirstEnterArrow{};

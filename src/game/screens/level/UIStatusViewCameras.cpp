@@ -47,6 +47,7 @@ void UIStatusView::LeaveIntroCamera() {
 
 void UIStatusView::LetPlayerShoot() {
     ShowCurrentWind();
+    if (Game().GamePattern == GamePattern::PvpClassic) Start(waitToShowTurns());
     ArrowController::Instance()->RaceCanShot = true;
 }
 

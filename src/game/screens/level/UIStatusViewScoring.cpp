@@ -14,16 +14,17 @@ constexpr int kNothingToShow = -1;
 
 }  // namespace
 
-void UIStatusView::BeginShot() {
-    CanReduce = true;
-    Start("WaitForReport", WaitForReport());
+void UIStatusView::BeginShot(ArrowType shooter) {
+    CanReduce = shooter != ArrowType::Npc;
+    awaitsReport = true;
+    Start("WaitForReport", WaitForReport(shooter));
 }
 
 // Only a report brings the camera back, so a shot that nothing reports is taken as a miss.
-Routine UIStatusView::WaitForReport() {
+Routine UIStatusView::WaitForReport(ArrowType shooter) {
     co_await Seconds(kUnreportedSeconds);
     Log::Error("Unreported shot at \"{}\" taken as a miss", Game().NowTargetName);
-    Game().IsPvp() ? AddScore(0, ArrowType::Player) : AddScore(0);
+    Game().IsPvp() ? AddScore(0, shooter) : AddScore(0);
 }
 
 void UIStatusView::NoteReport() {

@@ -69,7 +69,9 @@ void UIStatusView::SetWindPowerUi() const {
 
 Routine UIStatusView::waitToShowWind() {
     co_await Until([this] { return CanShowWind; });
-    if (!CannotGoon && !timeGameOver) ShowCurrentWind();
+    if (CannotGoon) co_return;
+    if (!timeGameOver) ShowCurrentWind();
+    if (Game().GamePattern == GamePattern::PvpClassic) co_await waitToShowTurns();
 }
 
 }  // namespace game
