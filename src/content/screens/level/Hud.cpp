@@ -96,6 +96,7 @@ void AddReticle(SceneObject& root) {
 void AddWindPanel(UIStatusView& view, SceneObject& root) {
     SceneObject& area = AddGroup(root, "Wind");
     area.Add<ShownWhile>(IsAiming);
+    area.Require<RectLayout>().SetPivot(kWindPanelAnchor);
     view.windPosObj = AddGroup(area, "Home", TopRight(-110, -330, 10));
     SceneObject& panel =
         *(view.m_windPowerUi = Hidden(AddImage(area, "Panel", At(0, 0, 270, 360), "Ui/PanelDark")).Object());
@@ -128,6 +129,8 @@ void AddContinuePage(UIStatusView& view, SceneObject& root) {
     view.AdsPage->SetActive(false);
     const Dialog dialog = AddDialog(*view.AdsPage, "OUT OF ARROWS", {820, 1000}, Hue::Amber);
     Hidden(dialog.close);
+    // Clear of the last toast, which the pause holds where it is.
+    dialog.body.SetLocalY(-130);
     AddRays(dialog.body, Top(0, -300, 440), kAmber);
     for (const float side : {-1, 1, 0}) {
         AddImage(dialog.body, "Arrow", Top(side * 115, -295 - side * side * 22, 125, 275), "Ui/Hud/ArrowLeft")

@@ -6,6 +6,9 @@
 
 namespace content {
 
+// Where a new wind is announced, as a share of the screen: above the targets.
+inline const Vec2 kWindPanelAnchor{0.5f, 0.71f};
+
 struct HudParts {
     UIStatusView& view;
     Canvas& canvas;

@@ -40,7 +40,7 @@ void AddTouchLesson(UITutorialView& view, SceneObject& root) {
     view.Finger = AddPart(root, "Finger", At(40, -450, 10));
     AddImage(*view.Finger, "Hand", At(30, 110, 220, 280), "Ui/Hud/Finger");
     view.HiText =
-        AddHint(root, "Hi", Top(0, -330, 960, 220), "Bow", "Welcome, archer! Let's learn to shoot.");
+        AddHint(root, "Hi", Top(0, -290, 960, 220), "Bow", "Welcome, archer! Let's shoot.");
     view.TouchText = AddPart(root, "Touch", At(0, -640, 960, 100));
     AddLabel(*view.TouchText, "Text", Fill(), "Touch and hold to draw", Outlined(74));
 }
@@ -49,16 +49,17 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
     view.Mask2 = AddPart(root, "WindMask");
     auto& mask = view.Mask2->Add<HollowOutMask>();
     mask.SetColor(kShade);
-    mask._target = AddGroup(*view.Mask2, "Hole", At(0, 0, 320, 410)).Require<RectLayout>();
+    mask._target = AddGroup(*view.Mask2, "Hole", At(0, 0, 290, 380)).Require<RectLayout>();
+    mask._target->SetAnchors(kWindPanelAnchor, kWindPanelAnchor);
 
-    const Place place = Top(0, -360, 960, 280);
-    view.AimText = AddHint(root, "Aim", place, "Target",
-                           "Keep holding and slide to aim. Let go when the red dot is on the gold!");
+    const Place place = Bottom(0, 420, 960, 240);
+    view.AimText = AddHint(root, "Aim", Top(0, -290, 960, 240), "Target",
+                           "Slide to aim, and let go with the red dot on the gold!");
     view.AttentionText = AddHint(root, "Attention", place, "Wind",
                                  "Mind the wind! It pushes the shot along its arrow, so aim against it.");
     view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
                                "One more! This wind is stronger: aim higher and further right.");
-    view.btn_Continue = AddButton(root, "Continue", At(0, -400, 520, 160), "CONTINUE", Hue::Green, "Play");
+    view.btn_Continue = AddButton(root, "Continue", Bottom(0, 660, 520, 160), "CONTINUE", Hue::Green, "Play");
     view.btn_Continue->Object().SetActive(false);
 }
 
