@@ -39,8 +39,7 @@ void AddTouchLesson(UITutorialView& view, SceneObject& root) {
     // It turns about its wrist, which brings its tip down on the spot.
     view.Finger = AddPart(root, "Finger", At(40, -450, 10));
     AddImage(*view.Finger, "Hand", At(30, 110, 220, 280), "Ui/Hud/Finger");
-    view.HiText =
-        AddHint(root, "Hi", Top(0, -290, 960, 220), "Bow", "Welcome, archer! Let's shoot.");
+    view.HiText = AddHint(root, "Hi", Top(0, -290, 960, 220), "Bow", "Welcome, archer! Let's shoot.");
     view.TouchText = AddPart(root, "Touch", At(0, -640, 960, 100));
     AddLabel(*view.TouchText, "Text", Fill(), "Touch and hold to draw", Outlined(74));
 }

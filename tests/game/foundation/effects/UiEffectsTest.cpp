@@ -1,9 +1,8 @@
-#include "game/foundation/effects/UiEffects.h"
-
 #include "content/ui/UiKit.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Pointer.h"
+#include "game/foundation/effects/UiEffects.h"
 #include "support/RuntimeTest.h"
 
 namespace content::ui {
@@ -42,7 +41,8 @@ TEST_F(UiEffectsTest, TheSpotlightClosesFromTheWholeScreenOntoItsTarget) {
     Image& shade = AddImage(canvas, "Shade", Fill(), "", kBlack);
     shade.material = std::make_shared<Material>("spotlight");
     shade.Object().SetActive(false);
-    shade.Object().Add<Guide>().target = AddImage(canvas, "Target", At(-200, 0, 120, 160), "", kWhite.WithAlpha(0));
+    shade.Object().Add<Guide>().target =
+        AddImage(canvas, "Target", At(-200, 0, 120, 160), "", kWhite.WithAlpha(0));
     shade.Object().SetActive(true);
     EXPECT_EQ(GreenAt({400, 800}), 255);
     RunSeconds(3);
@@ -62,7 +62,14 @@ TEST_F(UiEffectsTest, TheSweepLightsAnImageForItsTimeOnly) {
 
 TEST_F(UiEffectsTest, ParticlesInAListAreCutOffAtItsEdge) {
     SceneObject& speck = AddGroup(AddScrollView(canvas, "List", At(0, 0, 400)), "Speck", Top(0, 0, 10));
-    speck.Add<ParticleSystem>(ParticleSystem::Settings{.burst = 1, .life = {9}, .speed = {0}, .size = {300}, .color = kBlack, .look = Billboards::Look::Dot}).Play();
+    speck
+        .Add<ParticleSystem>(ParticleSystem::Settings{.burst = 1,
+                                                      .life = {9},
+                                                      .speed = {0},
+                                                      .size = {300},
+                                                      .color = kBlack,
+                                                      .look = Billboards::Look::Dot})
+        .Play();
     RunFrames(2);
     EXPECT_EQ(GreenAt({0, 250}), 0);
     speck.Add<ParticleMask>();

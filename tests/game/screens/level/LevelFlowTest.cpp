@@ -13,7 +13,8 @@ class LevelFlowTest : public PlayTest {
 protected:
     // Every level has the medals at 40, 30 and 20, paying 300, 200 and 100; level 6 lasts 12 seconds.
     LevelFlowTest() {
-        std::string stages = "Num,Gold,Sliver,Copper\n", rewards = "Num,Copper,Sliver,Gold,Skill\n", types = "Num,Type,Time\n";
+        std::string stages = "Num,Gold,Sliver,Copper\n", rewards = "Num,Copper,Sliver,Gold,Skill\n",
+                    types = "Num,Type,Time\n";
         for (int level = 1; level <= GameDefines::kLevelCount; ++level) {
             stages += fmt::format("{},40,30,20\n", level);
             rewards += fmt::format("{},100,200,300,2\n", level);
@@ -72,7 +73,8 @@ TEST_F(LevelFlowTest, SkippingTheTutorialWhileItIsPausedPassesItAndLetsTimeRun) 
 }
 
 TEST_F(LevelFlowTest, EachMedalPaysUnlocksAndIsSavedOnce) {
-    for (const auto& [tens, medal, gold] : {std::tuple(4, kGoldMedal, 300), {3, kSilverMedal, 200}, {2, kCopperMedal, 100}}) {
+    for (const auto& [tens, medal, gold] :
+         {std::tuple(4, kGoldMedal, 300), {3, kSilverMedal, 200}, {2, kCopperMedal, 100}}) {
         setup.prepare = nullptr;
         EnterLevel(3, kOneFace);
         // Gold ends the level with an arrow to spare.
@@ -80,7 +82,8 @@ TEST_F(LevelFlowTest, EachMedalPaysUnlocksAndIsSavedOnce) {
         driver->WaitForScene("Balance");
         driver->Wait(5);
         const SaveData saved = IOHelper::GetData(GameDefines::SAVEDATA_FILENAME()).value();
-        EXPECT_EQ(std::tuple(saved.NowLevel, saved.LevelMedal[2], saved.PlayerGold, saved.PlayerSkill), std::tuple(4, medal, gold, 2));
+        EXPECT_EQ(std::tuple(saved.NowLevel, saved.LevelMedal[2], saved.PlayerGold, saved.PlayerSkill),
+                  std::tuple(4, medal, gold, 2));
         EXPECT_EQ(driver->Logged(fmt::format("fw_stage_end id=3 result={}", 4 - medal)), 1);
         driver->Tap("Double");
         EXPECT_FALSE(Driver::CanTap("Double"));
@@ -97,7 +100,9 @@ TEST_F(LevelFlowTest, AReplayKeepsTheBetterMedalAndPaysNoTalent) {
     driver->WaitForScene(Game().GetCondition());
     Shoot(2, 3);
     driver->WaitForScene("Balance");
-    EXPECT_EQ(std::tuple(Record().NowLevel, Record().LevelMedal[2], Record().PlayerGold, Record().PlayerSkill), std::tuple(4, kGoldMedal, 400, 2));
+    EXPECT_EQ(
+        std::tuple(Record().NowLevel, Record().LevelMedal[2], Record().PlayerGold, Record().PlayerSkill),
+        std::tuple(4, kGoldMedal, 400, 2));
 }
 
 TEST_F(LevelFlowTest, TheContinueGivesThreeArrowsOnceAndAFailGrantsNothing) {
@@ -108,7 +113,8 @@ TEST_F(LevelFlowTest, TheContinueGivesThreeArrowsOnceAndAFailGrantsNothing) {
     EXPECT_TRUE(Hud());
     Shoot(0, 1);
     driver->WaitForScene("Balance");
-    EXPECT_EQ(std::tuple(Record().NowLevel, Record().PlayerGold, driver->Logged("result=0")), std::tuple(3, 0, 1));
+    EXPECT_EQ(std::tuple(Record().NowLevel, Record().PlayerGold, driver->Logged("result=0")),
+              std::tuple(3, 0, 1));
     driver->Tap("Retry");
     driver->WaitForScene(Game().GetCondition());
     EXPECT_EQ(std::tuple(Game().NowLevel, Game().ThisNowScore, Hud()->ArrowCount()), std::tuple(3, 0, 5));
