@@ -106,6 +106,7 @@ bool RunTour(const Setup& setup, const std::string& folder, int jobs) {
         {nullptr, WalkFirstLaunch}, AtLevel(11, WalkFailedLevel), MenusLeg(), RatePromptLeg()};
     for (const int level : kLevelOfEachScene)
         legs.push_back(AtLevel(level, [level](Visit& visit) { WalkLevel(visit, level); }));
+    std::ranges::move(TargetLegs(), std::back_inserter(legs));
     return Walk(setup, folder, legs, jobs);
 }
 

@@ -31,5 +31,7 @@ struct Leg {
 // The daily pages, the shop, the missions and the settings.
 Leg MenusLeg();
 Leg RatePromptLeg();
+// Each kind of target, before and after its hit.
+std::vector<Leg> TargetLegs();
 
 }  // namespace playtest

@@ -15,7 +15,7 @@ constexpr float kBottleHeight = 15, kDishHeight = 11.6f, kBallHeight = 8.8f, kBu
                 kVillainHeight = 21, kDiscHeight = 11.6f;
 constexpr int kStackRows = 3;
 constexpr int kRackColumns = 3, kRackShelves = 2;
-const Vec2 kRackSize{40, 28};
+const Vec2 kRackSize{37, 28};
 // Against the reaction's push, and against a script's far stronger blast.
 constexpr float kPushedMass = 2, kBlastedMass = 5;
 // A dish's and a villain's script reports this much itself.
@@ -101,7 +101,7 @@ void MakeDishRack(SceneObject& root, const Style& style) {
     rack.Add<MeshCollider>(mesh);
     AddCloseUp(rack, {}, kCameraDistance);
 
-    const Vec2 cell = (kRackSize - Vec2(2, 0)) / Vec2(kRackColumns, kRackShelves);
+    const Vec2 cell = (kRackSize - Vec2(1, 0)) / Vec2(kRackColumns, kRackShelves);
     for (int i = 0; i < kRackColumns * kRackShelves; ++i) {
         const Vec2 foot =
             cell * Vec2(i % kRackColumns - (kRackColumns - 1) / 2.f, i / kRackColumns - kRackShelves / 2.f);

@@ -5,9 +5,10 @@
 namespace content::targets {
 namespace {
 
-constexpr float kKickSpeed = 17;
+constexpr float kKickSpeed = 15;
+constexpr float kSwerveSpeed = 10;
 // Up, so that the fragments stay in the picture for a moment, and on with the arrow.
-const Vec3 kKickDrift{0, 24, 6};
+const Vec3 kKickDrift{0, 25, 13};
 constexpr float kCrumbSeconds = 2.2f;
 constexpr float kCrumbShrinkSeconds = 0.4f;
 
@@ -87,7 +88,9 @@ void KickAway(SceneObject& piece, Vec3 center) {
     piece.SetLayer(kDebrisLayer);
     auto& body = piece.Require<RigidBody>();
     const Vec3 middle = piece.Require<Collider>().WorldCenter();
-    const Vec3 kick = Normalized(middle - center) * kKickSpeed * Random::Float(0.7f, 1.3f) + kKickDrift;
+    // The swerve parts fragments that lie on top of each other, as those of a bottle do.
+    const Vec3 swerve = AngleAxis(Random::Float(0, 360), kUp) * kRight * kSwerveSpeed;
+    const Vec3 kick = Normalized(middle - center) * kKickSpeed + swerve + kKickDrift;
     // Off centre, so that it spins.
     const Vec3 lever{Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1)};
     body.AddForceAt(kick * body.mass, middle + lever, ForceMode::Impulse);

@@ -57,7 +57,7 @@ void BuildDrone(SceneObject& root, const Entry& entry) {
     if (!entry.Flag("bomb")) return;
     const Shape sling = Shape::Rod({}, -kSlungBomb, 0.2f).Paint(Rgb(0xd9bd8a));
     AddModel(AddLitBomb(drone, style.points, kSlungBomb), "Sling", sling.Finish());
-    AddCloseUp(root, kSlungBomb, 80);
+    AddCloseUp(root, kSlungBomb * 0.75f, 62);
 }
 
 }  // namespace

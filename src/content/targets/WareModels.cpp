@@ -110,7 +110,7 @@ Breakable FlyingDisc(Color paint) {
         return distance > 3.8f && distance < 5 ? kCream : paint;
     };
     return Standing({FacingPlayer(Shape::Lathe(profile, 20).PaintFaces(rings).Smooth(25)),
-                     Star(2.2f, 0.3f, kCream).Move({0, 0, -1.55f}), paint.Shaded(0.6f)});
+                     Star(2.2f, 0.3f, kCream).Move({0, 0, -1.55f}), Lerp(paint, kWhite, 0.4f)});
 }
 
 Shape DishRack(Vec2 size, int shelves) {

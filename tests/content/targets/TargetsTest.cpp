@@ -1,0 +1,125 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "game/targets/levels/WaveMananger.h"
+#include "game/screens/level/UIStatusView.h"
+#include "support/PlayTest.h"
+
+namespace playtest {
+namespace {
+
+struct Kind {
+    std::string piece;
+    // What the first arrow scores, and a second one into the same spot.
+    int first = 7, second = 0;
+    bool hasCloseUp = false;
+    std::string options;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.piece << kind.options;
+}
+
+const Kind kKinds[] = {
+    {"apple"}, {"watermelon"}, {"melon"}, {"pineapple"}, {"balloon", 10}, {"bomb"},
+    {"square_board"}, {"round_board"}, {"hexagon_board"}, {"disc"}, {"crate"}, {"can"}, {"cans"}, {"bottle"},
+    {.piece = "bottle", .options = "close_up"},
+    {.piece = "villain", .hasCloseUp = true},
+    {.piece = "dish", .hasCloseUp = true},
+    {.piece = "dish_rack", .hasCloseUp = true},
+    {.piece = "glass_ball", .hasCloseUp = true},
+    {.piece = "bulb", .hasCloseUp = true},
+    {.piece = "duck", .hasCloseUp = true},
+    {.piece = "chicken", .hasCloseUp = true},
+    {"doll", 7, 7}, {"figure", 7, 7},
+    // It has sunk out of the way.
+    {"drone"},
+    {.piece = "drone", .hasCloseUp = true, .options = "bomb"},
+};
+
+std::string LayoutOf(const Kind& kind) {
+    return fmt::format(R"({{"pieces": [{{"piece": "{}", "at": [8, 26, 130], "points": 7, "{}": true}}]}})", kind.piece, kind.options);
+}
+
+int IconsLeft() {
+    return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) { return icon->template Require<Image>().sprite == Hud()->HaveSprite; });
+}
+
+bool IsCloseUpShown() {
+    return Camera::Main() && Camera::Main()->Object().Path().find("ZeroPos") != std::string::npos;
+}
+
+// A piece of the level, as it is drawn now.
+class Look {
+public:
+    explicit Look(SceneObject& piece) {
+        for (const Ref<MeshRenderer>& part : piece.GetAllInSubtree<MeshRenderer>()) {
+            if (part->IsRunning()) parts.emplace_back(part, part->WorldSphere());
+        }
+    }
+
+    bool HasChanged() const {
+        return std::ranges::any_of(parts, [](const auto& part) {
+            return !part.first || !part.first->IsRunning() || glm::distance(part.first->WorldSphere(), part.second) > 0.3f;
+        });
+    }
+
+private:
+    std::vector<std::pair<Ref<MeshRenderer>, Vec4>> parts;
+};
+
+SceneObject& ThePiece() {
+    return Scenes::FindAll<ItemSelect>().at(0)->ZeroPos->Child(0).Child(0);
+}
+
+class EveryTargetTest : public PlayTest, public testing::WithParamInterface<Kind> {};
+
+TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
+    const Kind& kind = GetParam();
+    Archer& archer = EnterLevel(4, LayoutOf(kind));
+    Vec2 aim;
+    archer.afterRelease = [&] {
+        const Vec3 line = Game().ArrowList.back()->Forward();
+        aim = {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
+        const Look before(ThePiece());
+        driver->WaitUntil("the hit", [] { return Game().ThisNowScore > 0; });
+        driver->Wait(0.5f);
+        // The cut-out only puffs smoke.
+        EXPECT_EQ(before.HasChanged(), kind.piece != "figure");
+        EXPECT_EQ(IsCloseUpShown(), kind.hasCloseUp);
+    };
+    archer.ShootBest();
+    EXPECT_EQ(Game().ThisNowScore, kind.first);
+    EXPECT_EQ(IconsLeft(), 4);
+
+    archer.afterRelease = nullptr;
+    archer.ShootToward(aim);
+    EXPECT_EQ(Game().ThisNowScore, kind.first + kind.second);
+    EXPECT_EQ(IconsLeft(), 3);
+    EXPECT_EQ(archer.Fallbacks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds), [](const auto& info) { return info.param.piece + info.param.options; });
+
+// The levels on which a script looks elsewhere for its camera.
+class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(CloseUpTest, IsFoundOnLevelsWithARuleOfTheirOwn) {
+    const auto& [piece, level] = GetParam();
+    Archer& archer = EnterLevel(level, LayoutOf({.piece = piece, .options = "close_up"}));
+    bool wasShown = false;
+    driver->afterFrame = [&] { wasShown |= IsCloseUpShown(); };
+    archer.ShootBest();
+    driver->Wait(3);
+    driver->afterFrame = nullptr;
+    EXPECT_TRUE(wasShown);
+    EXPECT_EQ(Game().ThisNowScore, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CloseUpTest,
+                         testing::Values(std::pair("bottle", 1), std::pair("bottle", 13), std::pair("bottle", 21), std::pair("dish", 3),
+                                         std::pair("dish_rack", 35), std::pair("dish", 76), std::pair("glass_ball", 60), std::pair("bulb", 70),
+                                         std::pair("duck", 66), std::pair("chicken", 66)),
+                         [](const auto& info) { return info.param.first + std::to_string(info.param.second); });
+
+}  // namespace
+}  // namespace playtest
