@@ -50,9 +50,15 @@ int PointsOf(const Collider& collider) {
     return isGraded ? ParseInt(object.Name()).value_or(0) : 0;
 }
 
+// A player aims at the middle of a breakable thing, not at one of its fragments.
+Vec3 AimPointOf(const Collider& collider) {
+    const SceneObject& object = collider.Object();
+    return object.Tag() == Tag::Broken ? object.Ancestor(1).Position() : collider.WorldCenter();
+}
+
 bool IsOpenTarget(const Collider& collider) {
     const int points = PointsOf(collider);
-    const Vec3 direction = collider.WorldCenter() - Eye();
+    const Vec3 direction = AimPointOf(collider) - Eye();
     const Vec2 angles = glm::abs(AnglesOf(direction));
     if (points <= 0 || std::max(angles.x, angles.y) > ArrowController::kAimReach - 1) return false;
     const std::optional<RayHit> hit = Physics::Raycast({Eye(), direction});
@@ -120,7 +126,7 @@ void Archer::ShootBest() {
             const Ref<Collider> best = BestTarget();
             if (best && (!target || PointsOf(*best) > PointsOf(*target))) target = best;
         }
-        return target ? std::optional(GoalAt(target->WorldCenter(), target->WorldRadius())) : std::nullopt;
+        return target ? std::optional(GoalAt(AimPointOf(*target), target->WorldRadius())) : std::nullopt;
     });
 }
 
