@@ -12,16 +12,18 @@ namespace {
 // No wind, and no rule of a target that knows its number.
 constexpr int kPlainLevel = 4;
 
-constexpr const char* kKinds[] = {"apple", "watermelon", "melon", "pineapple", "balloon", "bomb", "square_board", "round_board",
-                                  "hexagon_board", "disc", "crate", "cans", "bottle", "villain", "dish", "dish_rack", "glass_ball",
-                                  "bulb", "doll", "figure", "drone", "duck", "chicken"};
+constexpr const char* kKinds[] = {
+    "apple",         "watermelon", "melon", "pineapple", "balloon", "bomb",    "square_board", "round_board",
+    "hexagon_board", "disc",       "crate", "cans",      "bottle",  "villain", "dish",         "dish_rack",
+    "glass_ball",    "bulb",       "doll",  "figure",    "drone",   "duck",    "chicken"};
 
 // The target stands alone, in place of the level's layout.
 void WalkTarget(Visit& visit, const std::string& kind) {
-    Resources::RegisterTemplate(fmt::format("{}{}", GameDefines::PREFAB_DIRECTORY_LEVEL, kPlainLevel), [kind](SceneObject& level) {
-        const nlohmann::json entry{{"piece", kind}, {"at", {4, 22, 110}}, {"bomb", true}};
-        content::PlacePiece(level, content::Entry(entry));
-    });
+    Resources::RegisterTemplate(
+        fmt::format("{}{}", GameDefines::PREFAB_DIRECTORY_LEVEL, kPlainLevel), [kind](SceneObject& level) {
+            const nlohmann::json entry{{"piece", kind}, {"at", {4, 22, 110}}, {"bomb", true}};
+            content::PlacePiece(level, content::Entry(entry));
+        });
     EnterNewestLevel(visit.driver);
     Archer archer(visit.driver);
     archer.beforeRelease = [&] { visit.Picture(fmt::format("target-{}-1-before", kind)); };
@@ -38,7 +40,8 @@ void WalkTarget(Visit& visit, const std::string& kind) {
 std::vector<Leg> TargetLegs() {
     std::vector<Leg> legs;
     for (const char* kind : kKinds)
-        legs.push_back({[](Setup& setup) { setup.Unlocked(kPlainLevel); }, [kind](Visit& visit) { WalkTarget(visit, kind); }});
+        legs.push_back({[](Setup& setup) { setup.Unlocked(kPlainLevel); },
+                        [kind](Visit& visit) { WalkTarget(visit, kind); }});
     return legs;
 }
 

@@ -65,10 +65,12 @@ Breakable Dish(Color rim) {
 Breakable GlassBall(Color glass) {
     constexpr float kRadius = 4.4f;
     const Color pale = Lerp(glass, kWhite, 0.7f);
-    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale).Turn({12, 0, 22});
+    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale);
     trim.Add(Shape::Taper(1.2f, 1, 1, 8).Paint(kGold).Move({0, kRadius - 0.3f, 0}));
     trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 10, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
-    trim.Add(Ball({-1.6f, 2.1f, -3.35f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
+    const Shape star = Star(1.3f, 0.5f, kGold).Move({0, 0, 0.1f - kRadius});
+    for (int i = 0; i < 12; ++i) trim.Add(Shape(star).Turn({i % 2 == 0 ? -26 : 26, 30 * i, 0}));
+    trim.Add(Ball({-0.3f, 2.9f, -3.1f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
     return Standing(
         {Shape::Sphere(kRadius, 18).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f)), trim,
          pale});

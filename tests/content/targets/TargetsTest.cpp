@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "game/targets/levels/WaveMananger.h"
 #include "game/screens/level/UIStatusView.h"
+#include "game/targets/levels/WaveMananger.h"
 #include "support/PlayTest.h"
 
 namespace playtest {
@@ -20,8 +20,20 @@ void PrintTo(const Kind& kind, std::ostream* out) {
 }
 
 const Kind kKinds[] = {
-    {"apple"}, {"watermelon"}, {"melon"}, {"pineapple"}, {"balloon", 10}, {"bomb"},
-    {"square_board"}, {"round_board"}, {"hexagon_board"}, {"disc"}, {"crate"}, {"can"}, {"cans"}, {"bottle"},
+    {"apple"},
+    {"watermelon"},
+    {"melon"},
+    {"pineapple"},
+    {"balloon", 10},
+    {"bomb"},
+    {"square_board"},
+    {"round_board"},
+    {"hexagon_board"},
+    {"disc"},
+    {"crate"},
+    {"can"},
+    {"cans"},
+    {"bottle"},
     {.piece = "bottle", .options = "close_up"},
     {.piece = "villain", .hasCloseUp = true},
     {.piece = "dish", .hasCloseUp = true},
@@ -30,18 +42,22 @@ const Kind kKinds[] = {
     {.piece = "bulb", .hasCloseUp = true},
     {.piece = "duck", .hasCloseUp = true},
     {.piece = "chicken", .hasCloseUp = true},
-    {"doll", 7, 7}, {"figure", 7, 7},
+    {"doll", 7, 7},
+    {"figure", 7, 7},
     // It has sunk out of the way.
     {"drone"},
     {.piece = "drone", .hasCloseUp = true, .options = "bomb"},
 };
 
 std::string LayoutOf(const Kind& kind) {
-    return fmt::format(R"({{"pieces": [{{"piece": "{}", "at": [8, 26, 130], "points": 7, "{}": true}}]}})", kind.piece, kind.options);
+    return fmt::format(R"({{"pieces": [{{"piece": "{}", "at": [8, 26, 130], "points": 7, "{}": true}}]}})",
+                       kind.piece, kind.options);
 }
 
 int IconsLeft() {
-    return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) { return icon->template Require<Image>().sprite == Hud()->HaveSprite; });
+    return std::ranges::count_if(Hud()->ArrowList, [](const auto& icon) {
+        return icon->template Require<Image>().sprite == Hud()->HaveSprite;
+    });
 }
 
 bool IsCloseUpShown() {
@@ -59,7 +75,8 @@ public:
 
     bool HasChanged() const {
         return std::ranges::any_of(parts, [](const auto& part) {
-            return !part.first || !part.first->IsRunning() || glm::distance(part.first->WorldSphere(), part.second) > 0.3f;
+            return !part.first || !part.first->IsRunning() ||
+                   glm::distance(part.first->WorldSphere(), part.second) > 0.3f;
         });
     }
 
@@ -98,7 +115,8 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
     EXPECT_EQ(archer.Fallbacks(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds), [](const auto& info) { return info.param.piece + info.param.options; });
+INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds),
+                         [](const auto& info) { return info.param.piece + info.param.options; });
 
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
@@ -116,10 +134,14 @@ TEST_P(CloseUpTest, IsFoundOnLevelsWithARuleOfTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CloseUpTest,
-                         testing::Values(std::pair("bottle", 1), std::pair("bottle", 13), std::pair("bottle", 21), std::pair("dish", 3),
-                                         std::pair("dish_rack", 35), std::pair("dish", 76), std::pair("glass_ball", 60), std::pair("bulb", 70),
+                         testing::Values(std::pair("bottle", 1), std::pair("bottle", 13),
+                                         std::pair("bottle", 21), std::pair("dish", 3),
+                                         std::pair("dish_rack", 35), std::pair("dish", 76),
+                                         std::pair("glass_ball", 60), std::pair("bulb", 70),
                                          std::pair("duck", 66), std::pair("chicken", 66)),
-                         [](const auto& info) { return info.param.first + std::to_string(info.param.second); });
+                         [](const auto& info) {
+                             return info.param.first + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include "game/targets/levels/WaveMananger.h"
 
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/level/UIStatusView.h"
@@ -18,8 +19,8 @@ WaveMananger& WaveMananger::GetWaveMananger() {
 
 void WaveMananger::SetWaveData(const std::string& wave, Ref<SceneObject> tran) {
     zeroPosTran = tran;
-    if (const Ref<UIStatusView> hud = Hud(); hud && !tran)
-        zeroPosTran = hud->Object().Ancestor(2).Find("TargetPool/ZeroPos");
+    // The HUD's grandparent is the top of the scene.
+    if (Hud() && !tran) zeroPosTran = Scenes::Find("TargetPool/ZeroPos");
     if (!zeroPosTran) return Log::Error("关卡容器获取错误！，请检查");
 
     const std::string path = GameDefines::PREFAB_DIRECTORY_LEVEL + wave;

@@ -42,8 +42,9 @@ TEST_F(TargetScriptsTest, FruitLeavesAHalfOrIsArmedAgainByLevel) {
         decltype(&MakeApple) make;
         int level;
         bool leavesHalf, isArmedAgain;
-    } cases[] = {{MakeApple, 3, true, false}, {MakeApple, 23, false, true}, {MakeApple, 25, false, false},
-                 {MakeWatermelon, 96, true, false}, {MakeWatermelon, 3, false, false}, {MakeWatermelon, 25, false, true}};
+    } cases[] = {{MakeApple, 3, true, false},       {MakeApple, 23, false, true},
+                 {MakeApple, 25, false, false},     {MakeWatermelon, 96, true, false},
+                 {MakeWatermelon, 3, false, false}, {MakeWatermelon, 25, false, true}};
     for (const auto& [make, level, leavesHalf, isArmedAgain] : cases) {
         SCOPED_TRACE(level);
         SceneObject& fruit = Make(level, make);
