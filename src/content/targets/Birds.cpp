@@ -134,10 +134,14 @@ void MakeLoneBird(SceneObject& root, const Style& style) {
     SceneObject& bird = NestUnderCameras(root, {1});
     bird.SetLocalPose({0, -kBirdHeight / 2, 0}, {0, kProfileYaw, 0}, Vec3(kBirdScale));
     make(bird, style);
-    bird.Add<LoneBird>();
+    HoldStillDuringShots(bird);
 }
 
 }  // namespace
+
+void HoldStillDuringShots(SceneObject& bird) {
+    bird.Add<LoneBird>();
+}
 
 void MakeDuck(SceneObject& object, const Style& style) {
     auto& animation = object.Add<Animation>();

@@ -48,6 +48,8 @@ void MakeFigure(SceneObject& object, const Style& style = {});
 inline constexpr float kBirdScale = 26;
 void MakeDuck(SceneObject& object, const Style& style = {});
 void MakeChicken(SceneObject& object, const Style& style = {});
+// For a bird that no level controller freezes.
+void HoldStillDuringShots(SceneObject& bird);
 
 // Adds the inactive child "Camera", which looks at that point of `parent` from the front right.
 SceneObject& AddCloseUp(SceneObject& parent, Vec3 subject = {}, float distance = 46);

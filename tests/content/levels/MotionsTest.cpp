@@ -59,13 +59,18 @@ protected:
                 if (Game().IsCameraChange) drift = std::max(drift, Travel(frozen, PoseNow()));
             };
         };
+        // A shot does not prolong the start delay of "dodge".
+        driver->Wait(3);
         // Three shots, so that not all fall into a rest.
         for (int shot = 0; shot < 3; ++shot) {
             archer->ShootMiss();
             driver->afterFrame = nullptr;
             EXPECT_LT(drift, 1e-3f);
             EXPECT_LT(Travel(frozen, PoseNow()), 2) << "it jumped when the camera came back";
-            driver->WaitUntil("it to go on", [&] { return Travel(frozen, PoseNow()) > 0.5f; });
+            driver->WaitUntil("it to go on", [&] {
+                const Pose before = std::exchange(frozen, PoseNow());
+                return Travel(before, frozen) > 0.01f;
+            });
         }
     }
 
@@ -73,6 +78,9 @@ protected:
         archer->afterRelease = nullptr;
         archer->ShootBest();
         EXPECT_GT(Game().ThisNowScore, 0);
+        // Long enough for a spawned target to vanish with the arrow in it.
+        driver->Wait(10);
+        archer->ShootMiss();
         EXPECT_EQ(archer->Fallbacks(), 0);
     }
 };
@@ -133,9 +141,48 @@ INSTANTIATE_TEST_SUITE_P(Each, SetPieceTest,
 
 TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
     EnterLevel(11, MotionLayout({"roll"}));
-    driver->Wait(40);
-    EXPECT_NEAR(Level().Child("Wagon").Position().z, 210, 1);
+    driver->Wait(6);
+    const float stop = Level().Child("Wagon").Position().z;
+    driver->Wait(2);
+    EXPECT_EQ(Level().Child("Wagon").Position().z, stop);
+    EXPECT_THAT(stop, testing::AllOf(testing::Gt(200), testing::Le(210.5f)));
 }
+
+TEST_F(MovingTest, ASharedCloseUpShowsTheTargetThatWasHit) {
+    EnterLevel(11, SetPieceLayout("coop"));
+    for (const int index : {0, 2}) {
+        SceneObject& bird = Level().Child(0).Child(index);
+        archer->ShootAt(bird.GetInSubtree<Collider>()->Path());
+        const SceneObject& camera = Level().Child(0).Child("Camera");
+        EXPECT_LT(glm::length(Vec2(camera.ToLocal(bird.Position()))), 8);
+        driver->Wait(3);
+    }
+}
+
+// A lone target that comes back after each hit; the name is its entry.
+class RenewalTest : public MovingTest, public testing::WithParamInterface<Subject> {};
+
+TEST_P(RenewalTest, ScoresThreeTimes) {
+    EnterLevel(GetParam().level, R"({"pieces": [{"at": [0, 0, 150], )" + GetParam().name + "}]}");
+    for (int shot = 1; shot <= 3; ++shot) {
+        archer->ShootBest();
+        EXPECT_EQ(Game().ThisNowScore, 10 * shot);
+    }
+    EXPECT_EQ(archer->Fallbacks(), 0);
+}
+
+const Subject kRenewing[] = {
+    {R"("piece": "conveyor")", 16},
+    {R"("piece": "ball_run")", 15},
+    {R"("piece": "ball_run")"},
+    {R"("piece": "chicken_run")"},
+    {R"("piece": "fruit_toss")"},
+    {R"("piece": "balloon", "motion": {"type": "rise"})"},
+    {R"("piece": "apple", "motion": {"type": "toss", "renews": true})", 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RenewalTest, testing::ValuesIn(kRenewing),
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // The seconds in which a part of a set piece comes round, and how far it goes.
 struct Cycle : Subject {

@@ -161,7 +161,7 @@ SceneObject& Roll(SceneObject& level, const Entry& entry, const Entry& motion) {
     wagon.SetTag(Tag::Tu);
     wagon.Add<BoxCollider>(body, kUp * 2.f);
     wagon.Add<RigidBody>().constraints = {{true, true, false}, glm::bvec3(true)};
-    wagon.Add<ObjectRoll>().speed = motion.Number("speed", 2) / Time::kPhysicsStep;
+    wagon.Add<ObjectRoll>().speed = motion.Number("speed", 20) / Time::kPhysicsStep;
     return wagon.AddChild("Seat", kUp * load.at.y);
 }
 

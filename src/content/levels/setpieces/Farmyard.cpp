@@ -142,6 +142,7 @@ void ChickenRun(SceneObject& root, const Entry& entry) {
 
     CloneScript& flock = wagon.Add<CloneScript>();
     flock.NeedCloneObj = AddBird(wagon, targets::MakeChicken, root.Name() + "Bird", kUp * kSeat, kFacingLeft);
+    targets::HoldStillDuringShots(*flock.NeedCloneObj);
     flock.length = 1;
     flock.NeedContinueClone = true;
     WaveMoveScript& mover = wagon.Add<WaveMoveScript>();

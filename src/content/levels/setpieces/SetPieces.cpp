@@ -1,18 +1,22 @@
 #include "content/levels/setpieces/SetPieces.h"
 
-#include "game/shooting/ArrowController.h"
+#include "engine/physics/Collider.h"
+#include "game/targets/hits/StateBasic.h"
 
 namespace content::setpieces {
 namespace {
 
-constexpr float kCloseUpDistance = 56;
+constexpr float kCloseUpDistance = 50;
 
-// Keeps its camera's line of sight, and moves it onto the arrow whenever the camera is switched on.
-class LookAtArrow : public Component {
+// Keeps its camera's line of sight, and moves it onto the target whose hit clip has switched it on.
+class LookAtHit : public Component {
 public:
     void OnEnable() override {
-        const auto& arrow = ArrowController::Instance()->NewArrow;
-        if (arrow) Object().SetPosition(arrow->Position() - Object().Forward() * kCloseUpDistance);
+        for (const Ref<StateBasic>& reaction : Object().Parent()->GetAllInSubtree<StateBasic>()) {
+            if (!reaction->Animation || !reaction->Animation->IsPlaying()) continue;
+            const Vec3 subject = reaction->Object().GetInSubtree<Collider>(true)->WorldCenter();
+            Object().SetPosition(subject - Object().Forward() * kCloseUpDistance);
+        }
     }
 };
 
@@ -29,7 +33,7 @@ void AddSharedCloseUp(SceneObject& parent, Vec3 subject) {
     SceneObject& camera = targets::AddCloseUp(parent, subject, kCloseUpDistance);
     // Upright, however the parent is turned.
     camera.SetRotation(camera.LocalRotation());
-    camera.Add<LookAtArrow>();
+    camera.Add<LookAtHit>();
 }
 
 SceneObject& AddCrosswiseFrame(SceneObject& root) {

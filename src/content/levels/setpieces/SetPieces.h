@@ -30,7 +30,7 @@ inline float InRow(int index, int count, float spacing) {
     return (index - (count - 1) / 2.f) * spacing;
 }
 
-// The close-up "Camera" of all the targets around `subject`. It goes to wherever the arrow struck.
+// The close-up "Camera" of all the targets around `subject`. It goes to the one that was hit.
 void AddSharedCloseUp(SceneObject& parent, Vec3 subject);
 
 // A child whose +z runs to the right, for the controllers that drive along z.
