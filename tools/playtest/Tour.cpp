@@ -9,7 +9,7 @@ namespace playtest {
 namespace {
 
 // For each scene, a level that is played in it.
-constexpr int kLevelOfEachScene[] = {1, 2, 16, 19, 22};
+constexpr int kLevelOfEachScene[] = {1, 2, 16, 22, 41};
 
 void WalkFirstLaunch(Visit& visit) {
     Driver& driver = visit.driver;
