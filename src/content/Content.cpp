@@ -7,6 +7,7 @@
 #include "content/levels/motions/Motions.h"
 #include "content/levels/setpieces/SetPieces.h"
 #include "content/pvp/Matches.h"
+#include "content/pvp/PvpScreens.h"
 #include "content/screens/daily/Daily.h"
 #include "content/screens/hub/Hub.h"
 #include "content/screens/level/Hud.h"
@@ -39,6 +40,7 @@ void RegisterContent() {
     hub::RegisterHub();
     shop::RegisterShop();
     RegisterDaily();
+    pvp::RegisterWeeklyCup();
     RegisterMissions();
     RegisterSettings();
 }

@@ -14,6 +14,11 @@ void PvpMananger::OnCreate() {
     pvpStages = &Game().ReadPvpStageList;
 }
 
+void PvpMananger::ResetSore() {
+    PlyerPvpShotScore = NpcShotScore = 0;
+    isSettled = false;
+}
+
 void PvpMananger::RnakRenset() {
     std::ranges::stable_sort(ReadRankPersonList(), std::greater(), &RankPerson::Score);
     int place = 0;

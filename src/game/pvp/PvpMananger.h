@@ -13,8 +13,8 @@ public:
 
     // The match
 
-    // "Reset score".
-    void ResetSore() { PlyerPvpShotScore = NpcShotScore = 0; }
+    // "Reset score": a new match begins.
+    void ResetSore();
     void DataInitialize() { ResetSore(); }
 
     // The stage played last in this run; its `Num` is 0 before the first match.
@@ -24,6 +24,8 @@ public:
     // The two running scores.
     int PlyerPvpShotScore = 0;
     int NpcShotScore = 0;
+    // The match has been paid out.
+    bool isSettled = false;
     // The type last chosen in the lobby.
     game::PvpType PvpType = PvpType::TimeLimitPvp;
     // The player comes from a result, so the hub reopens the lobby.

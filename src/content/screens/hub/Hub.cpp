@@ -1,5 +1,6 @@
 #include "content/screens/hub/Hub.h"
 
+#include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/scene/Resources.h"
 #include "game/screens/hub/SelectViewHandler.h"
@@ -65,11 +66,6 @@ void AddTabBar(SceneObject& parent, UISelectView& view) {
     view.EquipmentInitSprite = view.ChallengeInitSprite = Sprite::Load("Ui/TabOff");
 }
 
-void AddPvpPanel(SceneObject& parent, UISelectView& view) {
-    view.PvpPanel = AddGroup(parent, "PvpPanel");
-    view.PvpPanel->SetActive(false);
-}
-
 // Hides the page that it is on.
 class PageCloser : public Component {
 public:
@@ -111,7 +107,7 @@ void BuildHub(SceneObject& scene) {
     AddTabBar(home, view);
 
     AddDeveloperInput(root, view);
-    AddPvpPanel(root, view);
+    view.PvpPanel = pvp::AddLobby(root);
     AddStagePage(root, view);
     AddOldLevelPage(root, view);
 }

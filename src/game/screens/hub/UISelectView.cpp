@@ -7,6 +7,7 @@
 #include "game/foundation/flow/TaskMananger.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/pvp/PvpMananger.h"
 #include "game/screens/hub/ScrollList.h"
 #include "game/screens/settings/UISettingView.h"
 
@@ -148,7 +149,9 @@ void UISelectView::PvpFunc() {
     IconSet(kLevelsTab);
 }
 
-void UISelectView::PvpResetPanelOpen() {}
+void UISelectView::PvpResetPanelOpen() {
+    if (PvpMananger::Get().PvpReset) PvpFunc();
+}
 
 void UISelectView::MessageRegister() {
     messUpdate = MessUpdate(*this, &UISelectView::OpenPvpPanel);
