@@ -107,6 +107,7 @@ bool RunTour(const Setup& setup, const std::string& folder, int jobs) {
     for (const int level : kLevelOfEachScene)
         legs.push_back(AtLevel(level, [level](Visit& visit) { WalkLevel(visit, level); }));
     std::ranges::move(TargetLegs(), std::back_inserter(legs));
+    std::ranges::move(LobbyLegs(), std::back_inserter(legs));
     return Walk(setup, folder, legs, jobs);
 }
 

@@ -33,5 +33,7 @@ Leg MenusLeg();
 Leg RatePromptLeg();
 // Each kind of target, before and after its hit.
 std::vector<Leg> TargetLegs();
+// The lobby, the matchmaking, the match results and the weekly cup.
+std::vector<Leg> LobbyLegs();
 
 }  // namespace playtest

@@ -8,8 +8,10 @@ using namespace ui;
 
 Banner AddBanner(SceneObject& parent, Side side, float y) {
     const bool isPlayer = side == Side::Player;
-    SceneObject& cloth = AddImage(parent, isPlayer ? "Player" : "Opponent", At(isPlayer ? -285 : 285, y, 440, 680),
-                                  isPlayer ? "Ui/Arena/BannerBlue" : "Ui/Arena/BannerRed").Object();
+    SceneObject& cloth =
+        AddImage(parent, isPlayer ? "Player" : "Opponent", At(isPlayer ? -285 : 285, y, 440, 680),
+                 isPlayer ? "Ui/Arena/BannerBlue" : "Ui/Arena/BannerRed")
+            .Object();
     return {cloth, AddGroup(cloth, "Face", Top(0, -220, kBannerFaceSize)),
             AddLabel(cloth, "Name", Top(0, -405, 330, 70), "", Outlined(54)),
             AddPill(cloth, "CupPoints", Top(6, -495, 230, 70), "Cup", "")};

@@ -25,7 +25,8 @@ struct TypeButton {
 
 TypeButton AddType(SceneObject& parent, std::string_view name, float x, std::string_view icon,
                    std::string_view caption) {
-    SceneObject& button = MakeButton(AddImage(parent, name, Top(x, -290, 336, 220), "Ui/ButtonNavy")).Object();
+    SceneObject& button =
+        MakeButton(AddImage(parent, name, Top(x, -290, 336, 220), "Ui/ButtonNavy")).Object();
     auto& highlight = AddImage(button, "Highlight", Fill(), "Ui/ButtonAmber").Object().Add<GroupAlpha>();
     AddIcon(button, icon, At(0, 38, 116));
     AddLabel(button, "Text", At(0, -50, 290, 56), caption, Outlined(46));
@@ -98,7 +99,8 @@ void AddStagePage(SceneObject& parent, PvpSenMessage& lobby) {
 }
 
 void AddCloseStrip(SceneObject& parent, PvpSenMessage& lobby) {
-    lobby.PvpClose = AddImage(parent, "CloseStrip", Bottom(0, 50, Canvas::kWidth, 100), {}, Rgb(0x0b1226, 0.6f));
+    lobby.PvpClose =
+        AddImage(parent, "CloseStrip", Bottom(0, 50, Canvas::kWidth, 100), {}, Rgb(0x0b1226, 0.6f));
     lobby.PvpClose->takesTouches = true;
     SceneObject& strip = lobby.PvpClose->Object();
     AddLabel(strip, "Text", At(-60, 0, 300, 50), "Slide to leave", Ink(40, kCream));
@@ -114,7 +116,8 @@ void AddCloseStrip(SceneObject& parent, PvpSenMessage& lobby) {
 }  // namespace
 
 SceneObject& AddLobby(SceneObject& hub) {
-    SceneObject& panel = AddGroup(hub, "PvpPanel", Fill(Canvas::kWidth, hub::kTopBarHeight, -Canvas::kWidth, 0));
+    SceneObject& panel =
+        AddGroup(hub, "PvpPanel", Fill(Canvas::kWidth, hub::kTopBarHeight, -Canvas::kWidth, 0));
     panel.SetActive(false);
     auto& lobby = panel.Add<PvpSenMessage>();
     AddBackdrop(AddGroup(panel, "Ground").Add<ClipMask>().Object(), "Ui/Arena/Stands");

@@ -87,8 +87,10 @@ void AddScoreBoard(SceneObject& page, UIPvpSettlePanel& panel) {
     SceneObject& board = AddImage(page, "Board", At(0, -490, 1000, 340), "Ui/Panel").Object();
     panel.Score_BgRotate = board;
     AddLabel(board, "ScoreCaption", At(0, 66, 200, 60), "SCORE", Ink(48, kBrown));
-    panel.playerWaveScore = AddLabel(board, "PlayerScore", At(-285, 66, 300, 130), "", Outlined(116, Rgb(0x6cc0ff)));
-    panel.NpcWaveScore = AddLabel(board, "OpponentScore", At(285, 66, 300, 130), "", Outlined(116, Rgb(0xff8a78)));
+    panel.playerWaveScore =
+        AddLabel(board, "PlayerScore", At(-285, 66, 300, 130), "", Outlined(116, Rgb(0x6cc0ff)));
+    panel.NpcWaveScore =
+        AddLabel(board, "OpponentScore", At(285, 66, 300, 130), "", Outlined(116, Rgb(0xff8a78)));
     AddLabel(board, "PrizeCaption", At(0, -62, 200, 60), "PRIZE", Ink(48, kBrown));
     panel.playerAward = AddPill(board, "PlayerPrize", At(-280, -62, 290, 80), "Coin");
     panel.NpcAward = AddPill(board, "OpponentPrize", At(290, -62, 290, 80), "Coin");
@@ -129,7 +131,8 @@ void AddMatchResult(SceneObject& canvas, SceneObject& levelResult) {
     AddContenders(page, panel);
     AddScoreBoard(page, panel);
     panel.Close = AddButton(page, "Lobby", At(-250, -840, 440, 150), "LOBBY", Hue::Blue, "Back").Object();
-    panel.Reset = AddButton(page, "Rematch", At(250, -840, 440, 150), "REMATCH", Hue::Green, "Retry").Object();
+    panel.Reset =
+        AddButton(page, "Rematch", At(250, -840, 440, 150), "REMATCH", Hue::Green, "Retry").Object();
     AddRankWindow(page, panel);
 
     for (SceneObject* hidden : {&root, &page, &levelResult}) hidden->SetActive(false);

@@ -12,7 +12,7 @@ namespace content::pvp {
 
 // The lobby, hidden beside the hub, whose top bar it leaves free.
 SceneObject& AddLobby(SceneObject& hub);
-// The PvP page of the result scene. It hides `levelResult` until the match turns out to be a common level.
+// The PvP page of the result scene. `levelResult` is shown in its place after any other game.
 void AddMatchResult(SceneObject& canvas, SceneObject& levelResult);
 // The template "Prefabs/UI/UI_RankingView".
 void RegisterWeeklyCup();

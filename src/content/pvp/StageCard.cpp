@@ -13,7 +13,7 @@ struct StageLook {
     Hue ribbon;
 };
 
-constexpr StageLook kLooks[] = {{"Meadow", Hue::Green},   {"Orchard", Hue::Red}, {"Harbour", Hue::Blue},
+constexpr StageLook kLooks[] = {{"Meadow", Hue::Green},   {"Orchard", Hue::Red},  {"Harbour", Hue::Blue},
                                 {"Canyon", Hue::Amber},   {"Glacier", Hue::Blue}, {"Volcano", Hue::Red},
                                 {"Citadel", Hue::Purple}, {"Summit", Hue::Amber}};
 const Place kPicture = Top(0, -326, 660, 500);
@@ -41,7 +41,8 @@ void AddPicture(SceneObject& card, ItemStsus& item, const StageLook& look) {
     item.nameText = AddRibbon(card, Top(0, -52, 700, 150), "", look.ribbon);
 }
 
-Text& AddCupChange(SceneObject& card, std::string_view caption, float x, std::string_view sprite, Color color) {
+Text& AddCupChange(SceneObject& card, std::string_view caption, float x, std::string_view sprite,
+                   Color color) {
     SceneObject& tile = AddImage(card, caption, Top(x, -770, 318, 116), sprite).Object();
     AddLabel(tile, "Caption", Left(78, 4, 112, 56), caption, Ink(42));
     AddIcon(tile, "Cup", Left(174, 4, 66));

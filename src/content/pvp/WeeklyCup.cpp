@@ -81,7 +81,8 @@ void BuildRankingView(SceneObject& root) {
     view.btn_All = AddUnusedTab(dialog.body, "All", 200, "ALL");
     AddHeader(dialog.body, view);
 
-    view.Content = AddScrollList(dialog.body, "Ranks", Fill(40, kHeaderHeight, 40, 62), 1, kRankRowSize, Vec2(10));
+    view.Content =
+        AddScrollList(dialog.body, "Ranks", Fill(40, kHeaderHeight, 40, 62), 1, kRankRowSize, Vec2(10));
     view.Content->Add<ScrollToPlayer>();
     view.Item = AddRowTemplate(*view.Content);
     AddEndPage(root, view);

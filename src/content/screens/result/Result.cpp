@@ -1,5 +1,6 @@
 #include "content/screens/result/Result.h"
 
+#include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/animation/Animation.h"
 #include "engine/particles/ParticleSystem.h"
@@ -117,7 +118,9 @@ void AddLevelResult(SceneObject& parent) {
 void BuildResult(SceneObject& scene) {
     SceneObject& canvas = AddCanvas(scene);
     AddBackdrop(canvas);
-    AddLevelResult(AddGroup(canvas, "LevelResult"));
+    SceneObject& levelResult = AddGroup(canvas, "LevelResult");
+    AddLevelResult(levelResult);
+    pvp::AddMatchResult(canvas, levelResult);
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ void UIRankingView::AddRow(const RankPerson& person, int rank, bool isPlayer) {
     SetInfo(Instantiate(Item, Content), person.NpcIcon, rank, person.Name, person.Score, isPlayer ? 1 : 0);
 }
 
-void UIRankingView::SetInfo(SceneObject& go, std::string_view avatar, int rank, std::string_view name, int score, int a) {
+void UIRankingView::SetInfo(SceneObject& go, std::string_view avatar, int rank, std::string_view name,
+                            int score, int a) {
     go.SetActive(true);
     go.Require<ItemScript>().SetInfo(avatar, rank, name, score, a);
 }

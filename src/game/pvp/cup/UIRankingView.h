@@ -31,7 +31,8 @@ public:
     // The rows down to the player's, and those after it, from the NPC at index `z` on.
     void InitLoadRank();
     void ContinueLoad(int z);
-    static void SetInfo(SceneObject& go, std::string_view avatar, int rank, std::string_view name, int score, int a);
+    static void SetInfo(SceneObject& go, std::string_view avatar, int rank, std::string_view name, int score,
+                        int a);
 
     void Back() const { OnClickBack(); }
     void CloseFunc() const { OnClickClose(); }

@@ -34,7 +34,8 @@ void ItemStsus::ResetTextShow(const PvpStage& pvPLevelDats, PvpType pvpType) {
     AwardText->SetNumber(stage.Reward);
     BuyCount->SetNumber(stage.Infee);
     FreeText->SetText(stage.Infee < kEntryDiscount ? "FREE" : std::to_string(-kEntryDiscount));
-    maxAwardCount->SetText(fmt::format("{}/{}", PvpMananger::Get().GetWaveObj(stage.Num)->V, stage.Highscore));
+    maxAwardCount->SetText(
+        fmt::format("{}/{}", PvpMananger::Get().GetWaveObj(stage.Num)->V, stage.Highscore));
 }
 
 }  // namespace game

@@ -125,7 +125,8 @@ void PvpSenMessage::SetPvpTypeData(PvpType pvPType) {
 }
 
 void PvpSenMessage::FillStages() {
-    if (Con->ChildCount() > std::ssize(pvpStages)) throw Fault("The lobby has more cards than there are stages");
+    if (Con->ChildCount() > std::ssize(pvpStages))
+        throw Fault("The lobby has more cards than there are stages");
     ItemDic.clear();
     for (int i = 0; i < Con->ChildCount(); ++i) {
         const PvpStage& stage = pvpStages[i];

@@ -90,7 +90,8 @@ void PvpSenMessage::RollToOpponent(int fee) {
     SceneObject& strip = rect->Object();
     const int cell = Random::Int(strip.ChildCount() - 2, strip.ChildCount());
     if (const Ref<SceneObject> face = cell >= 0 ? strip.Child(cell).Find("PIcon") : nullptr) {
-        if (const Ref<Image> image = face->Get<Image>()) image->sprite = PortraitNamed(PvpMananger::Get().NpcData.NpcIcon);
+        if (const Ref<Image> image = face->Get<Image>())
+            image->sprite = PortraitNamed(PvpMananger::Get().NpcData.NpcIcon);
     }
 
     AudioManager::Instance().AudioPlay(AudioType::PiPei, true, kMatchingSoundPeriod);

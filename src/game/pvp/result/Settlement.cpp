@@ -38,7 +38,9 @@ void LogOutcome(const PvpStage& stage, MatchOutcome outcome) {
     // "Ping" is a draw.
     constexpr const char* kOutcomes[] = {"Win", "Lose", "Ping"};
     const GamePattern pattern = Game().GamePattern;
-    const char* type = pattern == GamePattern::Pvp ? "Timing" : pattern == GamePattern::PvpRace ? "Race" : "Classic";
+    const char* type = pattern == GamePattern::Pvp       ? "Timing"
+                       : pattern == GamePattern::PvpRace ? "Race"
+                                                         : "Classic";
     Game().LogPvpEvent(fmt::format("{} PVP {} {}", stage.Name1, type, kOutcomes[static_cast<int>(outcome)]));
 }
 

@@ -30,7 +30,8 @@ void UIPvpSettlePanel::GetRankData() {
     std::vector<RankPerson>& ranking = PvpMananger::ReadRankPersonList();
     const int points = Game().PlayerScore1();
     const int count = static_cast<int>(ranking.size());
-    const auto above = static_cast<int>(std::ranges::count_if(ranking, [&](auto& npc) { return npc.Score > points; }));
+    const auto above =
+        static_cast<int>(std::ranges::count_if(ranking, [&](auto& npc) { return npc.Score > points; }));
 
     // Five NPCs around the player's place. Those below move down one, unless the player only draws level.
     const int first = std::max(std::min(above - kRows / 2, count - kRows), 0);

@@ -4,6 +4,7 @@
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/pvp/Contenders.h"
 #include "game/screens/hub/UISelectView.h"
 
 namespace game {
@@ -26,9 +27,7 @@ void SetChosen(const SceneObject& cell, bool isChosen) {
 }  // namespace
 
 SpritePtr PlayerAvatar() {
-    // An edited save may name an avatar that does not exist.
-    const SpritePtr chosen = Sprite::Find(GameDefines::AVATAR_DIRECTORY + Record().PlayerIcon.value_or(""));
-    return chosen ? chosen : Sprite::Load("UiIcon/None");
+    return PortraitNamed(Record().PlayerIcon.value_or(""));
 }
 
 void UISettingView::OnFirstFrame() {
