@@ -6,12 +6,14 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/services/AdNetworkManager.h"
 #include "game/foundation/services/AnalyticsEventManager.h"
+#include "game/foundation/services/NetWorkTime.h"
 
 namespace content {
 
 void AddManagers(SceneObject& scene) {
     scene.AddChild("SaveManager").Add<SaveManager>();
-    scene.AddChild("GameManager").Add<GameManager>();
+    // The date shares an object that outlives the boot scene, since its reply may come later.
+    scene.AddChild("GameManager").Add<GameManager>().Object().Add<NetWorkTime>();
     scene.AddChild("AudioManager").Add<AudioManager>();
     scene.AddChild("AdNetworkManager").Add<AdNetworkManager>();
     scene.AddChild("DeepLink").Add<DeepLink>();

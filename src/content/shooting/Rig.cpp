@@ -1,6 +1,7 @@
 #include "content/shooting/Rig.h"
 
 #include "content/shooting/Equipment.h"
+#include "content/shooting/ShowCameras.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/shooting/ArrowController.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kFirstPersonLayer = "FirstPerson";
 
 const Vec3 kEye{0, 16, 0};
+// The HUD puts the flank camera at a fixed local position; from here, that lies inside the clear lane.
+const Vec3 kFlankMount{-80, -25, -110};
 constexpr float kDrawLength = 2.6f;
 constexpr float kNockedScale = 11;
 
@@ -177,7 +180,9 @@ PlayerRig BuildPlayerRig(SceneObject& scene) {
     bow.CharactorCamera->SetEnabled(false);
     bow.TargetPoint = eye.AddChild("TargetPoint");
     bow.ArrowPool = scene.AddChild("ArrowPool");
-    bow.camear = AddCamera(body, "FlankCamera", {}, kShotPriority, 40).Object();
+    bow.camear =
+        AddCamera(scene.AddChild("FlankMount", kFlankMount), "FlankCamera", {}, kShowPriority, 40).Object();
+    AddShowCameras(scene);
 
     return {bow,
             AddCamera(body, "MissCamera", {-5, 19, 12}, kShotPriority, 34),

@@ -10,7 +10,7 @@ class ArrowController;
 namespace content {
 
 // Of the cameras that are enabled, the highest draws.
-enum CameraPriority { kCloseUpPriority = 5, kShotPriority = 10, kAimPriority = 20 };
+enum CameraPriority { kCloseUpPriority = 5, kShotPriority = 10, kAimPriority = 20, kShowPriority = 30 };
 
 // A camera on an inactive child. It does not see the first-person bow.
 Camera& AddCamera(SceneObject& parent, std::string_view name, Vec3 position, int priority, float fieldOfView);

@@ -60,7 +60,7 @@ void Arrow::Fire22(Vec3 lastPoint) {
 }
 
 void Arrow::StreightShot(Vec3 hitpoint, Vec3 FireDir, int i) {
-    FlyWithForce = true;
+    FlyWithForce = _isFiring = true;
     Object().LookAt(hitpoint);
     FlyTo(hitpoint).OnComplete([this, i] {
         // An arrow that has been stopped on its way stays stopped.

@@ -48,10 +48,9 @@ TEST_F(NetworkClockTest, AGoodReplyGivesLocalTimeABlankOneNoneAndAGarbledOneChan
 }
 
 TEST_F(NetworkClockTest, TheDateComponentAsksOverPlainHttpAndFallsBackOnTheDevice) {
-    Serve(false, {"0=1627689600000", ""});
-    for (const char* date : {"7_31", "1_31"}) {
-        const auto& clock = SceneObject::Create("Date").Add<NetWorkTime>();
-        clock.Object().KeepAcrossLoads();
+    for (const auto& [body, date] : {std::pair("0=1627689600000", "7_31"), {"", "1_31"}}) {
+        Serve(false, {body});
+        const NetWorkTime& clock = *Scenes::FindFirst<NetWorkTime>();
         Await([&] { return !clock.monthAndDay.empty(); });
         EXPECT_EQ(clock.monthAndDay, date);
     }
