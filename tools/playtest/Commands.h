@@ -28,6 +28,8 @@ void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work,
 bool RunScript(const Setup& setup, std::istream& commands);
 // With `needsGold`, a level that ends otherwise or has a fallback counts as gone wrong.
 bool RunCampaign(const Setup& setup, Range levels, Skill skill, int jobs, bool needsGold);
+// That many matches of each type on each stage. A fallback counts as gone wrong.
+bool RunMatches(const Setup& setup, int matches, Skill skill, int jobs);
 bool RunTour(const Setup& setup, const std::string& folder, int jobs);
 bool RunLevelTour(const Setup& setup, const std::string& folder, Range levels, int jobs);
 

@@ -104,6 +104,7 @@ void Visit::PictureShot(std::string_view name, const std::function<void(Archer&)
 bool RunTour(const Setup& setup, const std::string& folder, int jobs) {
     std::vector<Leg> legs{
         {nullptr, WalkFirstLaunch}, AtLevel(11, WalkFailedLevel), MenusLeg(), RatePromptLeg()};
+    std::ranges::move(MatchLegs(), std::back_inserter(legs));
     for (const int level : kLevelOfEachScene)
         legs.push_back(AtLevel(level, [level](Visit& visit) { WalkLevel(visit, level); }));
     std::ranges::move(TargetLegs(), std::back_inserter(legs));

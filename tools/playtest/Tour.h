@@ -30,6 +30,8 @@ struct Leg {
 
 // The daily pages, the shop, the missions and the settings.
 Leg MenusLeg();
+// One match of each type.
+std::vector<Leg> MatchLegs();
 Leg RatePromptLeg();
 // Each kind of target, before and after its hit.
 std::vector<Leg> TargetLegs();

@@ -31,6 +31,7 @@ struct Run {
     std::optional<Range> levels;
     Skill skill = Skill::Expert;
     int jobs = 1;
+    int matches = 1;
     bool needsGold = false;
     std::string folder;
 
@@ -88,6 +89,13 @@ int main(int argc, char** argv) {
     options.AddJobs(campaign);
     campaign.add_flag("--require-gold", options.needsGold,
                       "Fail unless every level ends in gold with no fallback");
+
+    CLI::App& pvp = *addCommand("pvp", "Play each match type on each stage, entered through the lobby", [&] {
+        return RunMatches(setup, options.matches, options.skill, options.jobs);
+    });
+    pvp.add_option("--matches", options.matches, "How many of each")->check(CLI::Range(1, 1000));
+    options.AddSkill(pvp);
+    options.AddJobs(pvp);
 
     CLI::App& tour = *addCommand("tour", "Take a picture of every screen, or of each level", [&] {
         return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs)

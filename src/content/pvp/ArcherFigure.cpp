@@ -83,7 +83,7 @@ Shape Head() {
 
 Shape Quiver() {
     Shape quiver = Shape::Taper(0.65f, 0.85f, 5, 10).Paint(kLeather.Shaded(0.85f), kLeather.Shaded(1.2f));
-    for (const float height : {0.5f, 4.6f})
+    for (const float height : {0.5f, 4.4f})
         quiver.Add(Shape::Cylinder(0.75f + height * 0.04f, 0.4f).Paint(kBrass), {0, height, 0});
     Shape arrow = Shape::Cylinder(0.08f, 2.4f, 5).Paint(Rgb(0xe0a75e));
     for (const float yaw : {0.f, 90.f})

@@ -10,8 +10,10 @@ namespace {
 
 // Where the opponent stands, to the left of the player.
 const Vec3 kStand{-14, 0, 0};
-// The rest is measured from there.
-const Vec3 kOverTheShoulder{6.5f, 17, -24};
+const Vec3 kOverTheShoulder = kStand + Vec3(6, 20, -31);
+// It faces the middle of the lane, which also shows its bow to the camera behind it.
+constexpr float kStanceYaw = 14;
+// Of the bow, in the archer's own space.
 const Vec3 kRaised{1.9f, 14.2f, 7}, kRaisedAngles{0, 0, -8};
 const Vec3 kLowered{2.6f, 10, 5.4f}, kLoweredAngles{34, 8, -24};
 constexpr float kBowScale = 1.35f;
@@ -53,10 +55,11 @@ void BuildOpponent(SceneObject& root) {
     AddClips(root);
     auto& robot = root.Add<RobotCameraController>();
     SceneObject& archer = root.AddChild("Archer", kStand);
+    archer.SetLocalAngles({0, kStanceYaw, 0});
     AddArcher(robot, archer);
     robot.ArrowPool = root.AddChild("ArrowPool");
     robot.BetweenCamera = AddCamera(root, "BetweenCamera", {}, kAimPriority, kFieldOfView);
-    robot.RobotCamera = AddCamera(archer, "RobotCamera", kOverTheShoulder, kAimPriority, kFieldOfView);
+    robot.RobotCamera = AddCamera(root, "RobotCamera", kOverTheShoulder, kAimPriority, kFieldOfView);
     robot.RobotCamera->SetEnabled(false);
     robot.RobotCamera->Object().SetActive(true);
 }
