@@ -53,6 +53,8 @@ TEST_F(NetworkClockTest, TheDateComponentAsksOverPlainHttpAndFallsBackOnTheDevic
         const NetWorkTime& clock = *Scenes::FindFirst<NetWorkTime>();
         Await([&] { return !clock.monthAndDay.empty(); });
         EXPECT_EQ(clock.monthAndDay, date);
+        // A server waits for its open connections before it stops.
+        driver.reset();
     }
 }
 
