@@ -23,10 +23,10 @@ RankRow AddRankRow(SceneObject& parent, float y) {
     Image& cup = AddImage(row, "Cup", Left(76, 4, 104), "SetUI/1");
     cup.Object().SetActive(false);
     return {row,
-            AddLabel(row, "Place", Left(76, 4, 100, 70), "", Outlined(56)),
+            AddLabel(row, "Place", Left(76, 4, 100, 70), "", Ink(60)),
             cup,
             AddAvatar(row, "Avatar", Left(196, 4, 106)),
-            AddLabel(row, "Name", Left(426, 4, 316, 64), "", Outlined(46).Left()),
+            AddLabel(row, "Name", Left(426, 4, 316, 64), "", Ink(48).Left()),
             AddPill(row, "CupPoints", Right(-120, 4, 190, 64), "Cup")};
 }
 

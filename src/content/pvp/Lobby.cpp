@@ -9,6 +9,8 @@ namespace {
 using namespace ui;
 
 constexpr int kStages = 8;
+// The map shows through this much of the top bar's lower edge.
+constexpr float kTopBarShadow = 14;
 // Between the type buttons and the close strip.
 const Place kPage = Fill(0, 410, 0, 110);
 
@@ -120,7 +122,8 @@ SceneObject& AddLobby(SceneObject& hub) {
         AddGroup(hub, "PvpPanel", Fill(Canvas::kWidth, hub::kTopBarHeight, -Canvas::kWidth, 0));
     panel.SetActive(false);
     auto& lobby = panel.Add<PvpSenMessage>();
-    AddBackdrop(AddGroup(panel, "Ground").Add<ClipMask>().Object(), "Ui/Arena/Stands");
+    AddBackdrop(AddGroup(panel, "Ground", Fill(0, -kTopBarShadow, 0, 0)).Add<ClipMask>().Object(),
+                "Ui/Arena/Stands");
 
     SceneObject& body = AddGroup(panel, "Lobby");
     lobby.ThisCanvasGroup = body.Add<GroupAlpha>();

@@ -99,6 +99,15 @@ void AddScoreBoard(SceneObject& page, UIPvpSettlePanel& panel) {
     panel.consumeScore = AddPill(page, "Fee", At(140, -706, 210, 60), "Coin");
 }
 
+// The panel's grey tint alone would leave a green button dark green.
+class GreyWhenDisabled : public Component {
+public:
+    void OnFrame() override {
+        const auto& button = Object().Require<Button>();
+        if (!button.isInteractable) button.Face().sprite = ButtonFace(Hue::Cream);
+    }
+};
+
 void AddRankWindow(SceneObject& page, UIPvpSettlePanel& panel) {
     SceneObject& window = page.AddChild("Ranks");
     const Dialog dialog = AddDialog(window, "RANKING", {940, 960}, Hue::Purple);
@@ -133,6 +142,7 @@ void AddMatchResult(SceneObject& canvas, SceneObject& levelResult) {
     panel.Close = AddButton(page, "Lobby", At(-250, -840, 440, 150), "LOBBY", Hue::Blue, "Back").Object();
     panel.Reset =
         AddButton(page, "Rematch", At(250, -840, 440, 150), "REMATCH", Hue::Green, "Retry").Object();
+    panel.Reset->Add<GreyWhenDisabled>();
     AddRankWindow(page, panel);
 
     for (SceneObject* hidden : {&root, &page, &levelResult}) hidden->SetActive(false);

@@ -36,7 +36,7 @@ public:
 
 void AddPicture(SceneObject& card, ItemStsus& item, const StageLook& look) {
     AddImage(card, "Picture", kPicture, fmt::format("Ui/Arena/{}", look.picture));
-    item.Mask = AddImage(card, "Mask", kPicture, {}, Rgb(0x0b1226, 0.4f));
+    item.Mask = AddImage(card, "Mask", kPicture, {}, Rgb(0x0b1226, 0.3f));
     AddImage(card, "Window", Top(0, -326, 672, 512), "Ui/Arena/Window");
     item.nameText = AddRibbon(card, Top(0, -52, 700, 150), "", look.ribbon);
 }
@@ -46,15 +46,15 @@ Text& AddCupChange(SceneObject& card, std::string_view caption, float x, std::st
     SceneObject& tile = AddImage(card, caption, Top(x, -770, 318, 116), sprite).Object();
     AddLabel(tile, "Caption", Left(78, 4, 112, 56), caption, Ink(42));
     AddIcon(tile, "Cup", Left(174, 4, 66));
-    return AddLabel(tile, "Points", Right(-62, 4, 92, 64), "", Outlined(52, color));
+    return AddLabel(tile, "Points", Right(-62, 4, 92, 64), "", Ink(60, color));
 }
 
 void AddStakes(SceneObject& card, ItemStsus& item, StageStanding& standing) {
     AddLabel(card, "PrizeCaption", Top(-205, -640, 220, 80), "PRIZE", Ink(60));
     item.AwardText = AddPill(card, "Prize", Top(125, -642, 380, 96), "Coins");
     item.AwardText->SetColor(kYellow);
-    item.Vtext = AddCupChange(card, "WIN", -166, "Ui/CardGreen", Rgb(0xb9f58c));
-    item.Ftext = AddCupChange(card, "LOSE", 166, "Ui/CardGrey", Rgb(0xff9d8f));
+    item.Vtext = AddCupChange(card, "WIN", -166, "Ui/CardGreen", Rgb(0x2c8430));
+    item.Ftext = AddCupChange(card, "LOSE", 166, "Ui/CardGrey", Rgb(0xcc3527));
 
     standing.bar = AddBar(card, "Won", Top(20, -880, 600, 60), Hue::Amber);
     AddIcon(standing.bar->Object(), "Cup", Left(-4, 0, 80));
