@@ -12,10 +12,11 @@ namespace {
 // No wind, and no rule of a target that knows its number.
 constexpr int kPlainLevel = 4;
 
-constexpr const char* kKinds[] = {
-    "apple",         "watermelon", "melon", "pineapple", "balloon", "bomb",    "square_board", "round_board",
-    "hexagon_board", "disc",       "crate", "cans",      "bottle",  "villain", "dish",         "dish_rack",
-    "glass_ball",    "bulb",       "doll",  "figure",    "drone",   "duck",    "chicken"};
+constexpr const char* kKinds[] = {"apple",     "watermelon",   "melon",       "pineapple",     "balloon",
+                                  "bomb",      "square_board", "round_board", "hexagon_board", "disc",
+                                  "crate",     "cans",         "bottle",      "villain",       "dish",
+                                  "dish_rack", "glass_ball",   "bulb",        "doll",          "figure",
+                                  "drone",     "duck",         "chicken",     "lantern",       "drum"};
 
 // The target stands alone, in place of the level's layout.
 void WalkTarget(Visit& visit, const std::string& kind) {

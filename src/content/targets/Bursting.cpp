@@ -1,4 +1,4 @@
-// Fruit, balloons and bombs.
+// Fruit, balloons, lanterns and bombs.
 #include "content/levels/Pieces.h"
 #include "content/targets/Effects.h"
 #include "content/targets/TargetKit.h"
@@ -6,6 +6,7 @@
 #include "game/targets/targets/BalloonScript.h"
 #include "game/targets/targets/BombScript.h"
 #include "game/targets/targets/FruitScripts.h"
+#include "game/targets/targets/ShootingDestroyObj.h"
 
 namespace content::targets {
 namespace {
@@ -54,6 +55,23 @@ void MakeBomb(SceneObject& object, const Style& style) {
     reaction.ParticleSystem = reaction.DesObj = object.Child("小爆炸");
     reaction.ParticleSystem->Require<ParticleSystem>().settings.playsOnEnable = true;
     reaction.DesTime = 2;
+}
+
+// Nothing is left of the paper but a shower of scraps.
+void MakeLantern(SceneObject& object, const Style& style) {
+    const Color paper = style.color.value_or(kOrange);
+    const MeshPtr mesh =
+        MeshOf(KeyOf("Lantern", paper), models::kLanternHeight / 2, [=] { return models::Lantern(paper); });
+    SceneObject& shade = AddModel(object, "Shade", mesh);
+    AddScoring(shade, style.points, Tag::XiGua, mesh);
+    shade.Add<ShootingDestroyObj>();
+    effects::Pop(object.AddChild("Scraps"), paper);
+    OnHit(AddReaction(object, AudioType::气球破), [](SceneObject& lantern) {
+        const Ref<SceneObject> whole = lantern.Find("Shade");
+        if (!whole) return;
+        lantern.Child("Scraps").Require<ParticleSystem>().Play();
+        whole->Require<ShootingDestroyObj>().DestroyObj();
+    });
 }
 
 // A thin cane, to tie a balloon to.
@@ -133,6 +151,7 @@ void RegisterBursting() {
     RegisterTarget("melon", MakeMelon, kMelonHeight);
     RegisterTarget("pineapple", MakePineapple, kPineappleHeight);
     RegisterTarget("balloon", MakeBalloon, kBalloonHeight, "stake");
+    RegisterTarget("lantern", MakeLantern, models::kLanternHeight);
     RegisterTarget("bomb", MakeBomb, kBombHeight);
 }
 

@@ -60,6 +60,8 @@ struct Mark {
 inline const Mark kDollMark{{0, 5.6f, -5.8f}, 3.1f};
 inline const Mark kFigureMark{{0, 9, -1.2f}, 3.1f};
 inline const Mark kDroneMark{{0, 0, -4.4f}, 2.4f};
+inline const Mark kDrumMark{{0, 0, -3.6f}, 3.1f};
+inline constexpr float kDrumRadius = 8, kLanternHeight = 12;
 inline constexpr float kCrateSize = 11;
 inline constexpr Color kCratePine = Rgb(0xdca45c);
 
@@ -79,6 +81,9 @@ Vec3 RotorHub(int index);
 // About the z axis.
 Shape Rotor();
 Shape Crate();
+// Around the origin, with a skin towards the player.
+Shape BassDrum(Color shell);
+Shape Lantern(Color paper);
 
 // Birds (BirdModels.cpp)
 

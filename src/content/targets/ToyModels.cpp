@@ -119,6 +119,36 @@ Shape Figure() {
     return Villain().Whole().Scale({1, 1, 0.25f}).Add(Roundel(kFigureMark.center, kFigureMark.radius, kRed));
 }
 
+Shape BassDrum(Color shell) {
+    constexpr Color kBrass = Rgb(0xf2bd3c), kSkin = Rgb(0xfff3d6);
+    constexpr float kHalfDepth = 3.4f, kRim = kDrumRadius - 0.7f;
+    constexpr int kCords = 10;
+    Shape half = Shape::Cylinder(kRim, kHalfDepth - 0.3f, 20).Paint(shell);
+    half.Add(Shape::Cylinder(kRim - 0.3f, kHalfDepth, 20).Paint(kSkin))
+        .Add(Shape::Torus(kRim, 0.7f, 20).Paint(kBrass), kUp * (kHalfDepth - 0.4f));
+    Shape drum = half.Mirror(1);
+    const Shape cord = Shape::Rod({kRim, -kHalfDepth, 0}, {kRim, kHalfDepth - 0.6f, 2.2f}, 0.25f).Mirror(2);
+    for (int i = 0; i < kCords; ++i) drum.Add(Shape(cord).Paint(kSkin), {}, 360.f * i / kCords);
+    Shape model = FacingPlayer(drum).Add(Roundel(kDrumMark.center, kDrumMark.radius, shell));
+    const Shape star = Star(1, 0.1f, shell).Move({0, 4.9f, -kHalfDepth});
+    for (int i = 0; i < 8; ++i) model.Add(Shape(star).Turn({0, 0, 45.f * i}));
+    return model;
+}
+
+Shape Lantern(Color paper) {
+    constexpr Color kGilt = Rgb(0xf2bd3c);
+    constexpr int kRibs = 12;
+    const Vec3 middle = kUp * kLanternHeight / 2.f;
+    const Color glow = Lerp(paper, Rgb(0xffe9a0), 0.45f);
+    const auto panel = [&](Vec3 at) { return static_cast<int>(ShareOfTurn(at) * kRibs) % 2 ? glow : paper; };
+    const Shape cap = Shape::Taper(3.2f, 2.6f, 1.8f, kRibs).Move(kUp * 4.2f).Mirror(1).Paint(kGilt);
+    const Shape handle = Shape::Torus(1.8f, 0.3f).Turn({90, 0, 0}).Paint(kGilt);
+    return Ball(middle, {6, 5, 6}, paper, kRibs)
+        .PaintFaces(panel)
+        .Add(cap, middle)
+        .Add(handle, kUp * kLanternHeight);
+}
+
 Shape Drone(Color shell) {
     Shape drone = Shape::RoundedBox({10, 5.4f, 8}, 2.2f, 3).Smooth().Paint(kCream);
     drone.Add(Ball({0, 2.2f, 0}, {3.8f, 1.9f, 3.2f}, shell, 12))

@@ -1,7 +1,8 @@
-// Targets that take an arrow and stay whole: the doll, the cut-out and the drone.
+// Targets that take an arrow and stay whole: the doll, the cut-out, the drum and the drone.
 #include "content/levels/Pieces.h"
 #include "content/targets/TargetKit.h"
 #include "game/shooting/Tag.h"
+#include "game/targets/targets/AnimationMananger.h"
 #include "game/targets/targets/CraftScript.h"
 #include "game/targets/targets/DollScript.h"
 #include "game/targets/targets/SmokeTargets.h"
@@ -60,6 +61,26 @@ void BuildDrone(SceneObject& root, const Entry& entry) {
     AddCloseUp(root, kSlungBomb * 0.75f, 62);
 }
 
+// The skin booms and throws off its dust, in slow motion.
+Clip Boom() {
+    constexpr float kSlowMotion = 0.4f, kSlowSeconds = 0.3f;
+    return Clip("Boom", 0.6f)
+        .Scale("Body",
+               {{0, Vec3(1)}, {0.08f, {1.12f, 1.12f, 0.8f}}, {0.3f, {0.95f, 0.95f, 1.1f}}, {0.6f, Vec3(1)}})
+        .Call(0, &TargetScript::PlayParticle, models::kDrumMark.center)
+        .Call(0, &AnimationEvent::SetTimeLocalTime, kSlowMotion)
+        .Call(kSlowSeconds, &AnimationEvent::SetTimeLocalTime, 1);
+}
+
+void MakeDrum(SceneObject& object, const Style& style) {
+    const Color shell = style.color.value_or(kRed);
+    const MeshPtr mesh = MeshOf(KeyOf("BassDrum", shell), 0, [=] { return models::BassDrum(shell); });
+    AddMarkedModel(object, mesh, models::kDrumMark, 0, style.points);
+    object.Add<TargetScript>();
+    object.Add<AnimationEvent>();
+    AddReaction(object, AudioType::射中靶子).Animation = object.Add<Animation>().Add(Boom());
+}
+
 }  // namespace
 
 void MakeDoll(SceneObject& object, const Style& style) {
@@ -86,6 +107,7 @@ void MakeFigure(SceneObject& object, const Style& style) {
 void RegisterToys() {
     RegisterTarget("doll", MakeDoll, kDollHeight);
     RegisterTarget("figure", MakeFigure, kFigureHeight);
+    RegisterTarget("drum", MakeDrum, 2 * models::kDrumRadius, "easel");
     RegisterPiece("drone", {BuildDrone, kDroneHeight / 2});
 }
 

@@ -12,13 +12,16 @@ bool IsLevel(std::initializer_list<int> levels) {
     return std::ranges::find(levels, Game().NowLevel) != levels.end();
 }
 
-Routine FreezeDuringShots(std::function<void(bool)> setFrozen) {
-    while (true) {
-        co_await ShotBegins();
-        setFrozen(true);
-        co_await ShotEnds();
-        setFrozen(false);
-    }
+Routine waitToPause(Component& owner, std::function<void(bool)> setFrozen) {
+    co_await ShotBegins();
+    setFrozen(true);
+    owner.Start(waitToContinue(owner, std::move(setFrozen)));
+}
+
+Routine waitToContinue(Component& owner, std::function<void(bool)> setFrozen) {
+    co_await ShotEnds();
+    setFrozen(false);
+    owner.Start(waitToPause(owner, std::move(setFrozen)));
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
 #include "game/Game.h"
 
 // What targets and set pieces ask about the running level.
@@ -22,7 +22,9 @@ inline auto ShotEnds() {
     return Until([] { return !IsShotRunning(); });
 }
 
-// Calls `setFrozen` with true when a shot begins and with false when it ends, for ever.
-Routine FreezeDuringShots(std::function<void(bool)> setFrozen);
+// These two hand over to each other for as long as `owner` lives: the first calls `setFrozen` with true when
+// a shot begins, the second with false when it ends.
+Routine waitToPause(Component& owner, std::function<void(bool)> setFrozen);
+Routine waitToContinue(Component& owner, std::function<void(bool)> setFrozen);
 
 }  // namespace game

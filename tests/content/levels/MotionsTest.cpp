@@ -1,6 +1,8 @@
 #include <map>
 
 #include "game/targets/levels/WaveMananger.h"
+#include "game/targets/targets/ShatteringTargets.h"
+#include "game/targets/targets/SmokeTargets.h"
 #include "support/PlayTest.h"
 
 namespace playtest {
@@ -157,6 +159,61 @@ TEST_F(MovingTest, ASharedCloseUpShowsTheTargetThatWasHit) {
         EXPECT_LT(glm::length(Vec2(camera.ToLocal(bird.Position()))), 8);
         driver->Wait(3);
     }
+}
+
+TEST_F(MovingTest, SwingingBoxesHangStillDuringAFlightAndStartAgainFromTheSides) {
+    EnterLevel(11, SetPieceLayout("swing_boxes"));
+    const SceneObject& arm = Level().Child(0).Child("Swings/Swing");
+    const auto offset = [&] { return arm.Child("Case").ToWorld({0, -28, 0}).x; };
+    archer->afterRelease = [&] {
+        driver->Wait(0.05f);
+        const Pose frozen = PoseNow();
+        driver->Wait(0.5f);
+        EXPECT_LT(Travel(frozen, PoseNow()), 1e-3f);
+    };
+    archer->ShootMiss();
+    driver->Wait(0.1f);
+    const float side = offset();
+    EXPECT_GT(std::abs(side), 15);
+    // Into the second round of the clip.
+    driver->Wait(9);
+    EXPECT_NEAR(offset(), -side, 1);
+    ExpectToScore();
+}
+
+TEST_F(MovingTest, OnLevel15AShotBallIsReplacedOnceTheCameraIsBack) {
+    EnterLevel(15, SetPieceLayout("ball_run"));
+    const auto balls = [] { return Level().GetAllInSubtree<BubbleScript>(true).size(); };
+    const std::size_t before = balls();
+    archer->afterRelease = [&] {
+        driver->WaitUntil("the hit", [] { return Game().ThisNowScore > 0; });
+        driver->Wait(0.6f);
+        EXPECT_EQ(balls(), before);
+    };
+    archer->ShootBest();
+    driver->Wait(0.1f);
+    EXPECT_EQ(balls(), before + 1);
+    // The fresh ball comes round unshot, and is not replaced in its turn.
+    driver->Wait(7);
+    EXPECT_EQ(balls(), before + 1);
+}
+
+TEST_F(MovingTest, OnLevel17EachHitFellsAFigureAndHandsOverToTheNextCar) {
+    EnterLevel(17, SetPieceLayout("cars"));
+    const SceneObject& frame = Level().Child(0).Child("Frame");
+    const auto isUpright = [&](const std::string& car) { return frame.Child(car + "/Tar").Up().y > 0.99f; };
+    for (const auto& [shot, next] : {std::pair("Car", "Car2"), {"Car2", "Car3"}, {"Car3", "Car4"}}) {
+        EXPECT_FALSE(isUpright(next));
+        archer->ShootAt(
+            frame.Child(shot).GetAllInSubtree<HumanTargetScript>().at(0)->Object().Child("Body/5").Path());
+        const Vec3 stopped = frame.Child(shot).Position(), waiting = frame.Child(next).Position();
+        driver->Wait(1);
+        EXPECT_FALSE(isUpright(shot)) << shot;
+        EXPECT_TRUE(isUpright(next)) << next;
+        EXPECT_EQ(frame.Child(shot).Position(), stopped);
+        EXPECT_GT(glm::distance(frame.Child(next).Position(), waiting), 5);
+    }
+    EXPECT_EQ(archer->Fallbacks(), 0);
 }
 
 // A lone target that comes back after each hit; the name is its entry.

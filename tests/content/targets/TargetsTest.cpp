@@ -25,6 +25,7 @@ const Kind kKinds[] = {
     {"melon"},
     {"pineapple"},
     {"balloon", 10},
+    {"lantern"},
     {"bomb"},
     {"square_board"},
     {"round_board"},
@@ -44,6 +45,7 @@ const Kind kKinds[] = {
     {.piece = "chicken", .hasCloseUp = true},
     {"doll", 7, 7},
     {"figure", 7, 7},
+    {"drum", 7, 7},
     // It has sunk out of the way.
     {"drone"},
     {.piece = "drone", .hasCloseUp = true, .options = "bomb"},
@@ -100,8 +102,8 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
         const Look before(ThePiece());
         driver->WaitUntil("the hit", [] { return Game().ThisNowScore > 0; });
         driver->Wait(0.5f);
-        // The cut-out only puffs smoke.
-        EXPECT_EQ(before.HasChanged(), kind.piece != "figure");
+        // The cut-out only puffs smoke, and the drum's skin has swung back by now.
+        EXPECT_EQ(before.HasChanged(), kind.piece != "figure" && kind.piece != "drum");
         EXPECT_EQ(IsCloseUpShown(), kind.hasCloseUp);
     };
     archer.ShootBest();
@@ -118,6 +120,17 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
 INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds),
                          [](const auto& info) { return info.param.piece + info.param.options; });
 
+TEST_F(PlayTest, ADrumPuffsDustInSlowMotionThatEndsByItself) {
+    Archer& archer = EnterLevel(4, LayoutOf({"drum"}));
+    archer.afterRelease = [&] {
+        driver->WaitUntil("slow motion", [] { return Time::Scale() < 1; });
+        EXPECT_TRUE(ThePiece().Find("射击烟尘(Clone)(Clone)"));
+        driver->WaitUntil("full speed", [] { return Time::Scale() == 1; });
+        EXPECT_TRUE(Game().IsCameraChange);
+    };
+    archer.ShootBest();
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 
@@ -133,15 +146,13 @@ TEST_P(CloseUpTest, IsFoundOnLevelsWithARuleOfTheirOwn) {
     EXPECT_EQ(Game().ThisNowScore, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CloseUpTest,
-                         testing::Values(std::pair("bottle", 1), std::pair("bottle", 13),
-                                         std::pair("bottle", 21), std::pair("dish", 3),
-                                         std::pair("dish_rack", 35), std::pair("dish", 76),
-                                         std::pair("glass_ball", 60), std::pair("bulb", 70),
-                                         std::pair("duck", 66), std::pair("chicken", 66)),
-                         [](const auto& info) {
-                             return info.param.first + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , CloseUpTest,
+    testing::Values(std::pair("bottle", 1), std::pair("bottle", 13), std::pair("bottle", 21),
+                    std::pair("dish", 3), std::pair("dish_rack", 35), std::pair("dish", 76),
+                    std::pair("glass_ball", 15), std::pair("glass_ball", 60), std::pair("bulb", 70),
+                    std::pair("duck", 66), std::pair("chicken", 66)),
+    [](const auto& info) { return info.param.first + std::to_string(info.param.second); });
 
 }  // namespace
 }  // namespace playtest

@@ -5,6 +5,8 @@
 #include "game/targets/levels/FruitThrower.h"
 #include "game/targets/levels/Shuttles.h"
 #include "game/targets/levels/Spinners.h"
+#include "game/targets/targets/AnimationMananger.h"
+#include "game/targets/targets/ShootingDestroyObj.h"
 
 namespace content::setpieces {
 namespace {
@@ -181,6 +183,38 @@ void Shields(SceneObject& root, const Entry& entry) {
     root.Add<Level21Controller>();
 }
 
+Shape SteelCase(float size, Color color) {
+    const Shape strap = Shape::Box({1, size + 0.3f, 4.3f}).Paint(kSteel).Move(kRight * size * 0.3f).Mirror();
+    return Shape::RoundedBox({size, size, 4}, 0.6f)
+        .Paint(color)
+        .Add(strap)
+        .Add(Hub({0, 0, -1.6f}, 1.6f, kChalk));
+}
+
+// Two cases that swing past each other before a target. After each shot they start again from the sides.
+void SwingBoxes(SceneObject& root, const Entry& entry) {
+    constexpr float kChain = 28, kAngle = 36, kSeconds = 6;
+    const Cargo cargo(entry, "ring_face");
+    const float size = cargo.Foot() * 1.3f;
+    const Vec3 middle = kUp * (kCounterHeight + cargo.Foot()), beam = middle + Vec3(0, kChain, -14);
+    AddWood(root, Drum(cargo.Foot() * 0.7f, kCounterHeight, kBluePaint));
+    AddWood(root, Gantry(beam, kChain * std::sin(Radians(kAngle)) + size + 2, kRedPaint));
+    cargo.At(root, middle);
+    // The target stays outside: every clip below the manager is played without end.
+    SceneObject& swings = root.AddChild("Swings", beam);
+    swings.Add<AnimationMananger>();
+    for (const float side : {-1.f, 1.f}) {
+        const Color color = side < 0 ? kYellowPaint : kTealPaint;
+        SceneObject& arm = swings.AddChild("Swing", kForward * side * 2.6f);
+        const Vec3 out(0, 0, side * kAngle);
+        arm.SetLocalAngles(out);
+        arm.Add<Animation>().Add(
+            Clip(arm.Name(), kSeconds).Turn("", {{0, out}, {kSeconds / 2, -out}, {kSeconds, out}}));
+        AddTrim(arm, Shape::Rod({}, -kUp * kChain, 0.4f).Paint(kIron).Add(Hub({}, 1.7f, color)));
+        AddMetal(arm, SteelCase(size, color).Move(-kUp * kChain), "Case").Add<SwingBox>();
+    }
+}
+
 void FruitToss(SceneObject& root, const Entry& entry) {
     // Where the controller's throws land.
     constexpr float kLanding = 9, kReach = 40, kLaneGap = 18, kRestHeight = 8;
@@ -226,6 +260,7 @@ void RegisterStalls() {
     RegisterPiece("shelves", {Shelves});
     RegisterPiece("peekaboo", {Peekaboo});
     RegisterPiece("shields", {Shields});
+    RegisterPiece("swing_boxes", {SwingBoxes});
     RegisterPiece("fruit_toss", {FruitToss});
     RegisterPiece("bulb_sign", {BulbSign});
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "game/foundation/core/Enumerations.h"
+#include "game/foundation/data/Records.h"
 #include "game/foundation/flow/AudioType.h"
 #include "game/foundation/ui/UIManager.h"
 
@@ -176,6 +177,9 @@ private:
     Routine waitToCloseOtherCamera(Ref<SceneObject> camera);
     void HideShotCamera() const;
 
+    // Read when they are needed, since a resize moves them.
+    Vec2 CancelPos() const { return btn_Cancel->Object().LocalPosition(); }
+    Vec3 windPosVec() const { return windPosObj->LocalPosition(); }
     void ShowCurrentWind();
     void SetTutorialWind();
     void ShowWindPanel(int direction, float power, bool unscaled);
@@ -208,6 +212,7 @@ private:
     bool timeGameOver = false;
     bool GameOver = false;
 
+    Stage nowstage;
     float GoldScore = 0, SliverScore = 0, CopperScore = 0;
     float RealSliderLength = 0;
     std::array<Ref<Image>, 3> lightImage;

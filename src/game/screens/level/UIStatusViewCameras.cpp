@@ -115,11 +115,10 @@ void UIStatusView::SetCancelButton(bool shown) const {
     if (btn_Cancel) btn_Cancel->Object().SetActive(shown);
 }
 
-// The area is twice the button's size each way. Its place is read now, since a resize moves it.
+// The area is twice the button's size each way.
 bool UIStatusView::ComputePosition(Vec3 pos) const {
-    const Vec2 CancelPos = btn_Cancel->Object().LocalPosition();
     const Vec2 size = btn_Cancel->Layout().GetSize();
-    return Rect{CancelPos - size, CancelPos + size}.Contains(pos);
+    return Rect{CancelPos() - size, CancelPos() + size}.Contains(pos);
 }
 
 void UIStatusView::ShowFlashImage(const SceneObject& obj) {

@@ -72,7 +72,7 @@ void UIStatusView::ReduceArrowNum() {
 }
 
 void UIStatusView::LayOutMedalBar() {
-    const Stage& nowstage = Game().ReadStageList.at(Game().NowLevel - 1);
+    nowstage = Game().ReadStageList.at(Game().NowLevel - 1);
     GoldScore = nowstage.Gold;
     SliverScore = nowstage.Sliver;
     CopperScore = nowstage.Copper;

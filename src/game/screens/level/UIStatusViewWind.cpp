@@ -50,9 +50,8 @@ void UIStatusView::ShowWindPanel(int direction, float power, bool unscaled) {
     m_windpowerCanvasGroup->SetAlpha(0);
 
     const auto retire = [this] {
-        const Vec3 windPosVec = windPosObj->LocalPosition();
         windTweens = {Animate(m_windPowerUi).Scale({0.7f, 0.7f, 0}, 0.5f),
-                      Animate(m_windPowerUi).LocalPosition(windPosVec, 0.5f)};
+                      Animate(m_windPowerUi).LocalPosition(windPosVec(), 0.5f)};
     };
     for (const Tween& tween : windTweens) tween.Kill();
     stopTime = 0;

@@ -43,6 +43,9 @@ void UIBalanceView::OnFirstFrame() {
     for (const auto& button : {btn_SuccessBack, btn_FailBack}) button->onClick.Add(this, [this] { Back(); });
     btn_OneMore->onClick.Add(this, [this] { OneMoreTime(); });
     btn_Double->onClick.Add(this, [this] { Double(); });
+    initSuccessPos = SuccessTitle->LocalPosition();
+    initFailPos = FailTitle->LocalPosition();
+    stageRewards = Game().ReadStageRewardList;
     Initial();
 }
 
@@ -58,25 +61,24 @@ void UIBalanceView::Initial() {
     }
     Start("ShowAddScore", ShowAddScore());
     WhitchMedal = MedalFor(game.ThisNowScore, stage);
-    const StageReward& reward = game.ReadStageRewardList.at(game.NowLevel - 1);
+    const StageReward& reward = stageRewards.at(game.NowLevel - 1);
     WhitchMedal == kNoMedal ? Fail(reward) : Succeed(reward);
 }
 
-void UIBalanceView::ShowPage(SceneObject& page, SceneObject& title, Image& medal) {
-    const float titleX = title.LocalPosition().x;
-    title.SetLocalX(titleX - 1000);
+void UIBalanceView::ShowPage(SceneObject& page, SceneObject& title, Vec3 titlePos, Image& medal) {
+    title.SetLocalX(titlePos.x - 1000);
     medal.Object().SetUniformScale(2);
     medal.SetAlpha(0);
     page.SetActive(true);
     AudioManager::Instance().ChangeBgm(AudioType::Medal, false);
-    Animate(title).LocalX(titleX, 0.5f).SetEase(Ease::OutBack);
+    Animate(title).LocalX(titlePos.x, 0.5f).SetEase(Ease::OutBack);
     Animate(medal).Scale(1, 0.3f).SetEase(Ease::OutBounce);
     Animate(medal).Alpha(1, 0.5f);
 }
 
 void UIBalanceView::Succeed(const StageReward& reward) {
     SuccessMedal->sprite = ByMedal(WhitchMedal, GoldSprite, SliverSprite, CopperSprite);
-    ShowPage(*page_Success, *SuccessTitle, *SuccessMedal);
+    ShowPage(*page_Success, *SuccessTitle, initSuccessPos, *SuccessMedal);
     Animate(SuccessMedal).LocalAngles({0, 1080, 0}, 1);
 
     SaveData& record = Record();
@@ -104,7 +106,7 @@ void UIBalanceView::ClearNewestLevel() {
 }
 
 void UIBalanceView::Fail(const StageReward& reward) {
-    ShowPage(*page_Fail, *FailTitle, *FailMedal);
+    ShowPage(*page_Fail, *FailTitle, initFailPos, *FailMedal);
     text_addGold->SetNumber(reward.Gold);
     text_addSliver->SetNumber(reward.Sliver);
     text_addCopper->SetNumber(reward.Copper);

@@ -33,7 +33,7 @@ public:
 
 private:
     void Initial();
-    void ShowPage(SceneObject& page, SceneObject& title, Image& medal);
+    void ShowPage(SceneObject& page, SceneObject& title, Vec3 titlePos, Image& medal);
     void Succeed(const StageReward& reward);
     void ClearNewestLevel();
     void Fail(const StageReward& reward);
@@ -43,6 +43,9 @@ private:
     Routine ShowThresholds();
     static Routine AskForRating();
 
+    // Where the titles come to rest.
+    Vec3 initSuccessPos, initFailPos;
+    std::vector<StageReward> stageRewards;
     int WhitchMedal = 0;
     // The gold granted, and the wallet as it is counted up from before the grant to after it.
     int coins = 0;

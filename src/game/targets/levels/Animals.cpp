@@ -13,6 +13,9 @@ constexpr float kWalkerScale = 15;
 constexpr float kWalkReach = 36;
 constexpr float kWalkDepth = -31;
 constexpr float kStandSeconds = 1;
+// The routines of each walker.
+constexpr std::string_view kLegStarters[] = {"waitToChange1", "waitToChange2", "waitToChange3"};
+constexpr std::string_view kDeathWatchers[] = {"waitObjDeath1", "waitObjDeath2", "waitObjDeath3"};
 
 void FreezeChicken(const SceneObject& chicken, bool isFrozen) {
     chicken.Require<Animator>().speed = isFrozen ? 0 : 1;
@@ -57,7 +60,7 @@ void Level24Controller::SetUp() {
     if (IsLevel({80})) MoveTime = 3;
     for (int i = 0; i < std::ssize(gPool); ++i) {
         waitToChangeMove(i);
-        Start(waitObjDeath(i));
+        Start(kDeathWatchers[i], waitObjDeath(i));
     }
 }
 
@@ -79,7 +82,11 @@ bool Level24Controller::IsDead(int i) const {
 }
 
 void Level24Controller::waitToChangeMove(int i) {
-    if (IsDead(i)) return;
+    Start(kLegStarters[i], waitToChange(i));
+}
+
+Routine Level24Controller::waitToChange(int i) {
+    if (IsDead(i)) co_return;
     SetAni(i, *gPool[i]);
     factor[i] = -factor[i];
 }

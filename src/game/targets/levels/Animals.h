@@ -34,6 +34,7 @@ private:
     void PlaceWalkers();
     // Starts the next leg of a walker that is alive.
     void waitToChangeMove(int i);
+    Routine waitToChange(int i);
     void SetAni(int i, SceneObject& go);
     Routine waitObjDeath(int i);
     bool IsDead(int i) const;

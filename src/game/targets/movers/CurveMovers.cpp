@@ -67,7 +67,7 @@ void CurveMove::OnFirstFrame() {
     tweens.assign(tpool.begin(), tpool.end());
     TweenMananger::AddTwensEvent(*this);
     // The registry reaches only the first rests.
-    Start(FreezeDuringShots([this](bool isFrozen) {
+    Start(waitToPause(*this, [this](bool isFrozen) {
         for (const Tween& step : tpool) isFrozen ? step.Pause() : step.Play();
     }));
 }

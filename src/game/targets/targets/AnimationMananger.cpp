@@ -1,5 +1,6 @@
 #include "game/targets/targets/AnimationMananger.h"
 
+#include "game/foundation/flow/GameManager.h"
 #include "game/shooting/CharacterControl.h"
 #include "game/targets/ShotWatch.h"
 
@@ -21,6 +22,11 @@ void AnimationMananger::OnFrame() {
     for (const Ref<Animation>& animation : animations) {
         if (animation) animation->Stop();
     }
+}
+
+void AnimationEvent::SetTimeLocalTime(float time) {
+    // A pause that began in this very frame stands.
+    if (!Game().isPause) Time::SetScale(time);
 }
 
 void AnimationEvent::DebugCamearAnimationEvent(int index) {

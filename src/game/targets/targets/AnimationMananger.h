@@ -20,7 +20,7 @@ private:
 // Receives the events of clips.
 class AnimationEvent : public Component {
 public:
-    void SetTimeLocalTime(float time) { Time::SetScale(time); }
+    void SetTimeLocalTime(float time);
     // 1 parks the player's figure out of sight; anything else puts it back.
     void DebugCamearAnimationEvent(int index);
 };

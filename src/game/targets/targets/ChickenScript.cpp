@@ -11,17 +11,20 @@ void ChickenScript::OnFirstFrame() {
     Ani = Object().Require<Animator>();
     camera = Object().Ancestor(1).Child("Camera");
     // Elsewhere the set piece that holds it starts and stops it.
-    if (IsLevel({65, 66})) Start(StandStillDuringShots());
+    if (IsLevel({65, 66})) Start(waitToStop());
     if (IsLevel({66})) Ani->SetLayerWeight(Random::Int(0, 2) == 1 ? 2 : 1, 1);
 }
 
-Routine ChickenScript::StandStillDuringShots() {
-    do {
-        co_await ShotBegins();
-        Ani->speed = 0;
-        co_await ShotEnds();
-        Ani->speed = 1;
-    } while (!IsDeath);
+Routine ChickenScript::waitToStop() {
+    co_await ShotBegins();
+    Ani->speed = 0;
+    Start(waitToContinue());
+}
+
+Routine ChickenScript::waitToContinue() {
+    co_await ShotEnds();
+    Ani->speed = 1;
+    if (!IsDeath) Start(waitToStop());
 }
 
 void ChickenScript::BeHit() {

@@ -16,7 +16,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    Routine StandStillDuringShots();
+    Routine waitToStop();
+    Routine waitToContinue();
     Routine waitToDestory();
 
     Ref<Animator> Ani;

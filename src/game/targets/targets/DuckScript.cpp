@@ -15,7 +15,7 @@ void DuckScript::OnFirstFrame() {
     // Elsewhere the set piece that holds it starts and stops it.
     if (!IsLevel({13, 66})) return;
     PlayRandomAni();
-    Start(StandStillDuringShots());
+    Start(waitToStop());
 }
 
 void DuckScript::PlayRandomAni() {
@@ -31,14 +31,17 @@ Routine DuckScript::WaitToPlayIdle2() {
     PlayRandomAni();
 }
 
-Routine DuckScript::StandStillDuringShots() {
-    while (true) {
-        co_await ShotBegins();
-        ani->Stop();
-        co_await ShotEnds();
-        if (isDeath) co_return;
-        ani->Play();
-    }
+Routine DuckScript::waitToStop() {
+    co_await ShotBegins();
+    ani->Stop();
+    Start(waitToContinue());
+}
+
+Routine DuckScript::waitToContinue() {
+    co_await ShotEnds();
+    if (isDeath) co_return;
+    ani->Play();
+    Start(waitToStop());
 }
 
 void DuckScript::BeHit() {

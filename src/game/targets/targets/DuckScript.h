@@ -20,7 +20,8 @@ public:
 
 private:
     Routine WaitToPlayIdle2();
-    Routine StandStillDuringShots();
+    Routine waitToStop();
+    Routine waitToContinue();
 
     Ref<Animation> ani;
     Ref<SceneObject> camera;

@@ -125,7 +125,8 @@ void BubbleScript::AddGrivacy() {
 Routine BubbleScript::WaitToCloneNewBubble() {
     co_await ShotEnds();
     Bubble->SetActive(false);
-    Object().Ancestor(2).Require<Level15Controller>().CloneBubble();
+    // A ball that stands alone has nothing to replace it.
+    if (const auto run = Object().Ancestor(2).Get<Level15Controller>()) run->CloneBubble();
 }
 
 void BulbScript::OnFirstFrame() {
