@@ -110,6 +110,10 @@ struct Entry {
     std::optional<int> goldAfter;
 };
 
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.button << entry.fee << "With" << entry.gold;
+}
+
 class EntryFeeTest : public ArenaTest, public testing::WithParamInterface<Entry> {};
 
 TEST_P(EntryFeeTest, IsChargedOrRefused) {
@@ -133,10 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Lobby, EntryFeeTest,
                          testing::Values(Entry{"OpenGame", 1000, 1000, 0}, Entry{"OpenGame", 1000, 999, {}},
                                          Entry{"Abs", 1000, 400, 0}, Entry{"Abs", 1000, 399, {}},
                                          Entry{"Abs", 500, 30, 30}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}With{}", info.param.button, info.param.fee,
-                                                info.param.gold);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(LobbyTest, AnAbandonedMatchmakingCostsNothingAndTheNextCountsUnderItsType) {
     EnterWith(15);

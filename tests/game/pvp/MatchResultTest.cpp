@@ -155,7 +155,7 @@ TEST_F(MatchResultTest, TheOpponentLeavesAndTheLobbyReopensOnTheSameTypeAndStage
 }
 
 class RankWindowTest : public MatchResultTest,
-                       public testing::WithParamInterface<std::pair<int, const char*>> {};
+                       public testing::WithParamInterface<std::pair<int, std::string>> {};
 
 TEST_P(RankWindowTest, ShowsThePlacesAroundThePlayer) {
     const auto [cupPoints, rows] = GetParam();
