@@ -19,6 +19,10 @@ struct Range {
 void Print(const Json& line);
 // Prints the faults so far to standard error, and gives their number.
 int TakeFaults();
+// A figure of this process's memory: "VmRSS" is what is resident now, "VmHWM" its peak.
+double MemoryMib(std::string_view figure);
+// To the nearest thousandth, for printing.
+double Rounded(double value);
 
 // Runs `work` for each number of the range in a process of its own, `jobs` at a time, and hands the
 // lines that it returns to `report` in order. Work that throws or crashes gives one line with an "error".
@@ -30,6 +34,8 @@ bool RunScript(const Setup& setup, std::istream& commands);
 bool RunCampaign(const Setup& setup, Range levels, Skill skill, int jobs, bool needsGold);
 // That many matches of each type on each stage. A fallback counts as gone wrong.
 bool RunMatches(const Setup& setup, int matches, Skill skill, int jobs);
+// `drawEvery` is in frames; 0 never draws.
+bool RunMonkey(Setup setup, std::int64_t frames, int drawEvery);
 bool RunTour(const Setup& setup, const std::string& folder, int jobs);
 bool RunLevelTour(const Setup& setup, const std::string& folder, Range levels, int jobs);
 

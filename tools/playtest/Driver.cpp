@@ -72,7 +72,7 @@ Driver::Driver(const Setup& setup) {
     if (!setup.assetFolder.empty()) Resources::SetAssetFolder(setup.assetFolder);
     engine::Options options = setup.game;
     if (options.dataFolder.empty()) options.dataFolder = folder.Path();
-    earlierSink = Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    earlierSink = Log::SetSink([this](Log::Level, std::string_view line) { ++log[std::string(line)]; });
     try {
         options.Apply();
         if (setup.prepare) {
@@ -180,10 +180,9 @@ bool Driver::Shows(std::string_view text) {
     return std::ranges::count(VisibleUi(), text, &Element::text) > 0;
 }
 
-Window& Driver::OpenWindow() {
-    if (!window)
-        window.emplace(
-            Window::Settings{.size = Screen::WindowSize(), .isOffscreen = true, .multisample = true});
+Window& Driver::OpenWindow(Window::Settings settings) {
+    settings.size = Screen::WindowSize();
+    if (!window) window.emplace(settings);
     return *window;
 }
 
@@ -193,8 +192,9 @@ void Driver::SavePicture(const std::string& file) {
 }
 
 int Driver::Logged(std::string_view text) const {
-    return static_cast<int>(
-        std::ranges::count_if(log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    int count = 0;
+    for (const auto& [line, times] : log) count += line.find(text) != line.npos ? times : 0;
+    return count;
 }
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "content/Content.h"
 #include "engine/platform/DataFolder.h"
@@ -61,11 +62,15 @@ public:
     // Waits until it can be pressed first.
     void TapWhenReady(std::string_view pathEnd);
 
+    // As losing and regaining the focus does.
+    void SetInBackground(bool isInBackground) { runtime->SetPaused(isInBackground); }
+
     static std::vector<Element> VisibleUi();
     static bool CanTap(std::string_view pathEnd);
     static bool Shows(std::string_view text);
 
-    Window& OpenWindow();
+    // The settings count for the first call only.
+    Window& OpenWindow(Window::Settings settings = {.isOffscreen = true, .multisample = true});
     void SavePicture(const std::string& file);
     // How many lines of the log contain that text.
     int Logged(std::string_view text) const;
@@ -75,7 +80,8 @@ public:
 
 private:
     TemporaryFolder folder;
-    std::vector<std::string> log;
+    // How often each line was written, so that a long run stays small.
+    std::map<std::string, int> log;
     Log::Sink earlierSink;
     std::optional<Runtime> runtime;
     std::optional<Window> window;

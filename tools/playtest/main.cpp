@@ -34,6 +34,8 @@ struct Run {
     int matches = 1;
     bool needsGold = false;
     std::string folder;
+    std::int64_t frames = 100'000;
+    int drawEvery = 600;
 
     void AddLevels(CLI::App& command) {
         command.add_option_function<std::string>(
@@ -104,6 +106,12 @@ int main(int argc, char** argv) {
     tour.add_option("--out", options.folder, "The folder for the pictures")->required();
     options.AddLevels(tour);
     options.AddJobs(tour);
+
+    CLI::App& monkey = *addCommand("monkey", "Tap, drag, shoot, pause and resize at random",
+                                   [&] { return RunMonkey(setup, options.frames, options.drawEvery); });
+    monkey.add_option("--frames", options.frames, "How long to go on")->check(CLI::PositiveNumber);
+    monkey.add_option("--draw-every", options.drawEvery, "Frames between two that are drawn; 0 draws none")
+        ->check(CLI::NonNegativeNumber);
 
     if (const auto exitCode = engine::Options::Parse(app, argc, argv)) return *exitCode;
     try {

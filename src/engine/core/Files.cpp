@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine::Files {
 namespace {
 
@@ -54,6 +56,16 @@ void WriteSafely(const std::string& path, std::string_view content) {
     const int error = errno;
     unlink(draft.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot write " + path);
+}
+
+bool TryWriting(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
 }
 
 std::string PreviousOf(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,5 +11,7 @@ std::optional<std::string> Read(const std::string& path);
 // when this returns. The old content stays in `PreviousOf(path)`. A failure throws and changes nothing.
 void WriteSafely(const std::string& path, std::string_view content);
 std::string PreviousOf(const std::string& path);
+// For writes that the game can go on without: what the disk refuses is logged, and the result is false.
+bool TryWriting(const std::function<void()>& write);
 
 }  // namespace engine::Files

@@ -52,6 +52,11 @@ struct HeldRecord : Service {
     SaveData record = Load();
 };
 
+// A streak that cannot be written still holds for this run.
+void StoreStreak(int streak) {
+    Files::TryWriting([=] { Preferences::Set(GameDefines::PvpVictoryCount, streak); });
+}
+
 void AddMissingStages(std::map<int, PvPLevelDats>& stages) {
     for (int stage = 1; stage <= kPvpStageCount; ++stage)
         stages.try_emplace(stage, PvPLevelDats{0, stage == 1});
@@ -80,14 +85,13 @@ SaveData SaveData::GetDefaultSaveData() {
 }
 
 int SaveData::SaveVictoryData() {
-    if (!Preferences::Has(GameDefines::PvpVictoryCount)) Preferences::Set(GameDefines::PvpVictoryCount, 0);
+    if (!Preferences::Has(GameDefines::PvpVictoryCount)) StoreStreak(0);
     return Preferences::GetInt(GameDefines::PvpVictoryCount);
 }
 
 void SaveData::SetSaveVictoryData(int value) {
     const int streak = std::max(value, 0);
-    Preferences::Set(GameDefines::PvpVictoryCount,
-                     streak >= kStreakThatWears ? streak - Random::Int(0, 2) : streak);
+    StoreStreak(streak >= kStreakThatWears ? streak - Random::Int(0, 2) : streak);
 }
 
 void SaveData::Mend() {

@@ -12,8 +12,8 @@ constexpr int kStreakLostOnQuit = 5;
 
 }  // namespace
 
-void SaveManager::Save() {
-    IOHelper::SetData(GameDefines::SAVEDATA_FILENAME(), Record());
+bool SaveManager::Save() {
+    return Files::TryWriting([] { IOHelper::SetData(GameDefines::SAVEDATA_FILENAME(), Record()); });
 }
 
 void SaveManager::OnCreate() {

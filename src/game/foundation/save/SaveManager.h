@@ -8,8 +8,8 @@ namespace game {
 // Writes the player record whenever the app is paused, resumed or closed.
 class SaveManager : public Component {
 public:
-    // A failure throws, and leaves the old file whole.
-    static void Save();
+    // Where the disk refuses, the old file stays whole, the log says why, and the game goes on.
+    static bool Save();
 
     void OnCreate() override;
     void OnPause(bool) override { Save(); }
