@@ -45,8 +45,12 @@ public:
         try {
             while (true) Act();
         } catch (const RunOver&) {
-            return {{"frames", frame},  {"scenes", scenes},           {"views", views},
-                    {"stuck", stuck},   {"faults", faults},           {"rss_mib_early", earlyMemory},
+            return {{"frames", frame},
+                    {"scenes", scenes},
+                    {"views", views},
+                    {"stuck", stuck},
+                    {"faults", faults},
+                    {"rss_mib_early", earlyMemory},
                     {"rss_mib_late", MemoryMib("VmRSS")}};
         }
     }
@@ -89,10 +93,12 @@ private:
         std::vector<Element> ways = Pressables();
         std::erase_if(ways, [](const Element& element) {
             const std::string name = element.path.substr(element.path.rfind('/') + 1);
-            return name != "Play" && name != "Close" && name != "Next" && element.path.find("Map/") == std::string::npos;
+            return name != "Play" && name != "Close" && name != "Next" &&
+                   element.path.find("Map/") == std::string::npos;
         });
         if (ways.empty()) return;
-        const auto play = std::ranges::find_if(ways, [](const Element& way) { return way.path.ends_with("Play"); });
+        const auto play =
+            std::ranges::find_if(ways, [](const Element& way) { return way.path.ends_with("Play"); });
         const Element& way = play != ways.end() ? *play : ways[random.Int(0, static_cast<int>(ways.size()))];
         TapAt(way.point, way.path);
     }
@@ -164,7 +170,8 @@ private:
             Explain("a fault");
             faults += TakeFaults();
         }
-        if (frame <= frames * kEarlyShare && frame + 1 > frames * kEarlyShare) earlyMemory = MemoryMib("VmRSS");
+        if (frame <= frames * kEarlyShare && frame + 1 > frames * kEarlyShare)
+            earlyMemory = MemoryMib("VmRSS");
         if (frame == frames) throw RunOver{};
     }
 
@@ -188,8 +195,8 @@ private:
     }
 
     void Explain(std::string_view what) const {
-        fmt::print(stderr, "monkey: {} at frame {} in \"{}\" (level {}, mode {}, time scale {}), after\n", what,
-                   frame, Scenes::ActiveName(), Game().NowLevel, static_cast<int>(Game().GamePattern),
+        fmt::print(stderr, "monkey: {} at frame {} in \"{}\" (level {}, mode {}, time scale {}), after\n",
+                   what, frame, Scenes::ActiveName(), Game().NowLevel, static_cast<int>(Game().GamePattern),
                    Time::Scale());
         for (const std::string& action : trail) fmt::print(stderr, "    {}\n", action);
     }

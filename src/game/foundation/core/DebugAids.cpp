@@ -54,7 +54,9 @@ void DebugText::OnFirstFrame() {
 }
 
 Tween DebugText::JumpBy(float x) {
-    return Animate().LocalJump(Object().LocalPosition() + kRight * x, 0, 1, kJumpSeconds).SetEase(Ease::Linear);
+    return Animate()
+        .LocalJump(Object().LocalPosition() + kRight * x, 0, 1, kJumpSeconds)
+        .SetEase(Ease::Linear);
 }
 
 void LokkAtTarGet::OnDrawGizmos() const {

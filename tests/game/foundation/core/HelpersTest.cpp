@@ -105,7 +105,7 @@ TEST_F(HelpersTest, TheTestWidgetStepsAsideAndBackAndLogsDrags) {
     canvas.Add<Canvas>();
     SceneObject& widget = canvas.AddChild("Widget");
     widget.Add<RectLayout>().SetSize({400, 400});
-    widget.Add<Image>();
+    widget.Add<Image>().takesTouches = true;
     widget.Add<Button>();
     widget.Add<DebugText>();
     RunSeconds(0.5f);
