@@ -184,11 +184,11 @@ void Shields(SceneObject& root, const Entry& entry) {
 }
 
 Shape SteelCase(float size, Color color) {
-    const Shape strap = Shape::Box({1, size + 0.3f, 4.3f}).Paint(kSteel).Move(kRight * size * 0.3f).Mirror();
-    return Shape::RoundedBox({size, size, 4}, 0.6f)
+    const Shape strap = Shape::Box({1, size + 0.3f, 2.8f}).Paint(kSteel).Move(kRight * size * 0.3f).Mirror();
+    return Shape::RoundedBox({size, size, 2.5f}, 0.6f)
         .Paint(color)
         .Add(strap)
-        .Add(Hub({0, 0, -1.6f}, 1.6f, kChalk));
+        .Add(Hub({0, 0, -0.7f}, 1.6f, kChalk));
 }
 
 // Two cases that swing past each other before a target. After each shot they start again from the sides.
@@ -196,7 +196,7 @@ void SwingBoxes(SceneObject& root, const Entry& entry) {
     constexpr float kChain = 28, kAngle = 36, kSeconds = 6;
     const Cargo cargo(entry, "ring_face");
     const float size = cargo.Foot() * 1.3f;
-    const Vec3 middle = kUp * (kCounterHeight + cargo.Foot()), beam = middle + Vec3(0, kChain, -14);
+    const Vec3 middle = kUp * (kCounterHeight + cargo.Foot()), beam = middle + Vec3(0, kChain, -8);
     AddWood(root, Drum(cargo.Foot() * 0.7f, kCounterHeight, kBluePaint));
     AddWood(root, Gantry(beam, kChain * std::sin(Radians(kAngle)) + size + 2, kRedPaint));
     cargo.At(root, middle);
@@ -205,7 +205,7 @@ void SwingBoxes(SceneObject& root, const Entry& entry) {
     swings.Add<AnimationMananger>();
     for (const float side : {-1.f, 1.f}) {
         const Color color = side < 0 ? kYellowPaint : kTealPaint;
-        SceneObject& arm = swings.AddChild("Swing", kForward * side * 2.6f);
+        SceneObject& arm = swings.AddChild("Swing", kForward * side * 1.6f);
         const Vec3 out(0, 0, side * kAngle);
         arm.SetLocalAngles(out);
         arm.Add<Animation>().Add(
