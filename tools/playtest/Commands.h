@@ -29,6 +29,7 @@ double Rounded(double value);
 void RunInProcesses(Range range, int jobs, const std::function<Json(int)>& work,
                     const std::function<void(const Json&)>& report);
 
+bool RunBench(Setup setup);
 bool RunScript(const Setup& setup, std::istream& commands);
 // With `needsGold`, a level that ends otherwise or has a fallback counts as gone wrong.
 bool RunCampaign(const Setup& setup, Range levels, Skill skill, int jobs, bool needsGold);

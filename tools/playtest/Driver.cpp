@@ -98,6 +98,7 @@ Driver::~Driver() {
 
 void Driver::Step() {
     loadsSeen = Scenes::LoadCount();
+    if (beforeFrame) beforeFrame();
     runtime->RunFrame();
     if (afterFrame) afterFrame();
 }

@@ -75,7 +75,8 @@ public:
     // How many lines of the log contain that text.
     int Logged(std::string_view text) const;
 
-    // Called after every frame.
+    // Called around every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

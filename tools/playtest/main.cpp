@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     };
     addCommand("script", "Read commands from standard input", [&] { return RunScript(setup, std::cin); });
 
+    addCommand("bench", "Time the busiest level of each scene, and the hub", [&] { return RunBench(setup); });
+
     Run options;
     CLI::App& campaign = *addCommand("campaign", "Play levels, entered through the map", [&] {
         return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill,

@@ -91,7 +91,7 @@ Window::Window(const Settings& settings) : video(std::make_unique<Video>()) {
     KeepDriverLoaded();
 
     if (!settings.isOffscreen) SDL_SetWindowMinimumSize(video->window, kSmallest.x, kSmallest.y);
-    SDL_GL_SetSwapInterval(Renderer::IsSoftware() ? 0 : 1);
+    SDL_GL_SetSwapInterval(settings.isUncapped || Renderer::IsSoftware() ? 0 : 1);
     MeasureSize();
     renderer = std::make_unique<Renderer>(settings.multisample.value_or(!Renderer::IsSoftware()));
     painter = std::make_unique<UiPainter>();

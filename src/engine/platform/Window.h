@@ -23,6 +23,8 @@ public:
         bool isOffscreen = false;
         // Without one, edges are smoothed on a real GPU only.
         std::optional<bool> multisample;
+        // Never waits for the display's refresh.
+        bool isUncapped = false;
     };
 
     struct Cost {
