@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "game/shooting/Tag.h"
 #include "game/targets/hits/Reactions.h"
+#include "game/targets/hits/ShotEventAniBasic.h"
 #include "game/targets/targets/TargetShake.h"
 
 namespace content {
@@ -60,7 +61,22 @@ Clip Nod() {
         .Turn("", {{0, {}}, {0.12f, {9, 0, 0}}, {0.36f, {-5, 0, 0}}, {0.62f, {2, 0, 0}}, {0.9f, {}}});
 }
 
-// With "nods" it rocks back when hit; otherwise it shivers.
+// A flag on top of the boss, which waves whenever it is set off.
+SceneObject& AddFlag(SceneObject& face) {
+    constexpr float kStaff = 9;
+    const Shape model =
+        Shape::Cylinder(0.3f, kStaff, 6)
+            .Add(Shape::Sphere(0.6f, 6).Paint(kBands[0]), kUp * kStaff)
+            .Add(Shape::Extrude({{0, 0}, {6.5f, 2}, {0, 4}}, 0.3f).Paint(kBands[1]), kUp * (kStaff - 4.5f));
+    SceneObject& flag = face.AddChild("Flag", {0, kBossRadius - 0.5f, 1});
+    flag.Add<MeshRenderer>(model.Finish());
+    auto& waving = flag.Add<ShotEventAniBasic>();
+    waving.rotateType = RotateType::Z;
+    for (const float angle : {-35.f, 30.f, -20.f, 0.f}) waving.Ani.push_back({angle, 0.3f, Ease::InOutSine});
+    return flag;
+}
+
+// With "nods" it rocks back when hit, and with "flag" it waves one too; otherwise it shivers.
 void BuildRingFace(SceneObject& root, const Entry& entry) {
     SceneObject& face = root.AddChild("Face");
     face.Add<MeshRenderer>(Resources::Cached("RingFace", [] { return FaceModel().Finish(); }));
@@ -69,11 +85,12 @@ void BuildRingFace(SceneObject& root, const Entry& entry) {
     for (int ring = 0; ring < kRings; ++ring)
         AddTrigger(rings, std::to_string(kRings - ring), Tag::Doll, [ring] { return RingShape(ring); });
 
-    const bool nods = entry.Flag("nods");
+    const bool nods = entry.Flag("nods") || entry.Flag("flag");
     StateBasic& reaction =
         nods ? static_cast<StateBasic&>(root.Add<TargetAnimaTion>()) : root.Add<ShootingFollow>();
     reaction.Tran = face;
     reaction.musicType = AudioType::射中靶子;
+    if (entry.Flag("flag")) reaction.EventObj = AddFlag(face);
     if (nods) {
         reaction.Animation = face.Add<Animation>().Add(Nod());
     } else {

@@ -131,6 +131,17 @@ TEST_F(PlayTest, ADrumPuffsDustInSlowMotionThatEndsByItself) {
     archer.ShootBest();
 }
 
+TEST_F(PlayTest, ARingFaceWavesItsFlagAtEveryHit) {
+    Archer& archer = EnterLevel(4, LayoutOf({.piece = "ring_face", .options = "flag"}));
+    const SceneObject& flag = ThePiece().Child("Face/Flag");
+    archer.afterRelease = [&] { driver->WaitUntil("a wave", [&] { return flag.Up().x > 0.5f; }); };
+    for (int shot = 0; shot < 2; ++shot) {
+        archer.ShootBest();
+        driver->Wait(1.5f);
+        EXPECT_NEAR(flag.Up().x, 0, 1e-3f);
+    }
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 

@@ -5,6 +5,7 @@
 #include "game/targets/levels/FruitThrower.h"
 #include "game/targets/levels/Shuttles.h"
 #include "game/targets/levels/Spinners.h"
+#include "game/targets/movers/Markers.h"
 #include "game/targets/targets/AnimationMananger.h"
 #include "game/targets/targets/ShootingDestroyObj.h"
 
@@ -92,7 +93,7 @@ void Conveyor(SceneObject& root, const Entry&) {
     const float foot = PieceNamed("watermelon").footDepth;
     const Vec3 start(-kHalfRun, kCounterHeight + foot, 0);
     SceneObject& belt = root.AddChild("传送带");
-    AddMetal(belt, Belt(2 * kHalfRun, kCounterHeight, 12));
+    AddMetal(belt, Belt(2 * kHalfRun, kCounterHeight, 12)).Add<BeltMove>();
     AddWood(belt, HutsAt(kHalfRun, {12, start.y + foot + 4, 15}, kTealPaint));
     belt.AddChild("StartPos", start);
     belt.AddChild("EndPos", start + kRight * (2 * kHalfRun));
