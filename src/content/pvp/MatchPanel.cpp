@@ -87,7 +87,7 @@ void AddTitle(UIStatusView& view, TimePvpConAni& intro, SceneObject& panel) {
     view.ArrowPoolCon = Hidden(AddGroup(panel, "RaceArrows", Top(0, kTitleY + 4, 400, 90)));
     for (int i = 0; i < kRaceArrows; ++i)
         view.ArrowPool.emplace_back(
-            AddImage(*view.ArrowPoolCon, "Arrow", At((2 - i) * 68, 0, 38, 84), "Ui/Hud/ArrowLeft"));
+            AddImage(*view.ArrowPoolCon, "Arrow", At((2 - i) * 68, 0, 55, 84), "Ui/Hud/ArrowLeft"));
     intro.arrowImages = view.ArrowPool;
 }
 

@@ -1,6 +1,7 @@
 #include "content/shooting/Equipment.h"
 #include "content/shooting/Rig.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/shooting/Arrow.h"
 #include "game/shooting/ArrowCameras.h"
 #include "game/shooting/Tag.h"
@@ -14,6 +15,41 @@ using Settings = ParticleSystem::Settings;
 // The follow cameras' paths are in the arrow's own units, so this also sets how far they stand back.
 constexpr float kArrowScale = 17;
 constexpr float kFollowFieldOfView = 72;
+
+// From the riding cameras a true-sized arrow is a speck, so in flight it grows with its distance from the
+// eye.
+class LargerInFlight : public Component {
+public:
+    void OnDisable() override { Resize(1); }
+
+    void OnFrame() override {
+        const float size = Object().LocalScale().z, wanted = WantedSize();
+        if (size != wanted)
+            Resize(std::abs(wanted - size) < 0.01f ? wanted : std::lerp(size, wanted, kCatchUp));
+    }
+
+private:
+    static constexpr float kLargest = 2.6f;
+    static constexpr float kCatchUp = 0.35f;
+    // Keeps the nock well in front of the camera.
+    static constexpr float kTrueSizeWithin = 0.95f * kArrowScale;
+
+    void Resize(float size) {
+        // It is seen nearly end on, so its girth counts for more than its length.
+        const float girth = 2 * size - 1;
+        Object().SetLocalScale({girth, girth, size});
+        // A shadow would give the trick away.
+        for (const Ref<MeshRenderer>& model : Object().GetAllInSubtree<MeshRenderer>(true))
+            model->castsShadow = size == 1;
+    }
+
+    float WantedSize() const {
+        const Ref<Camera> eye = Camera::Main();
+        if (!eye || !Object().Parent()->Require<Arrow>()._isFiring) return 1;
+        return std::clamp(glm::distance(eye->Object().Position(), Object().Position()) / kTrueSizeWithin, 1.f,
+                          kLargest);
+    }
+};
 
 // Effects fly back from the tip.
 ParticleSystem& AddEffect(SceneObject& parent, std::string_view name, const Settings& settings) {
@@ -95,10 +131,11 @@ SceneObject& BuildArrowTemplate(SceneObject& parent) {
 
     auto& arrow = root.Add<Arrow>();
     arrow.Trail = root.Add<TrailRenderer>();
-    arrow.Trail->color = kWhite.WithAlpha(0.7f);
+    arrow.Trail->color = kWhite.WithAlpha(0.9f);
     arrow.Trail->SetEnabled(false);
     SceneObject& shaft = root.AddChild("LocalArrow");
     shaft.Add<Animation>();
+    shaft.Add<LargerInFlight>();
     // The model is placed a little short of its holder; this sinks its point into what it hits.
     shaft.AddChild("Item", {0, 0, 0.06f});
     arrow.item = root.AddChild("Effect", {-0.0383f, 0, -kArrowLength * 0.8f});

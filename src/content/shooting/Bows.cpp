@@ -83,7 +83,7 @@ Shape OrnamentShape(Ornament ornament, float size) {
         case Ornament::Rings: return Shape::Torus(0.42f * size, 0.07f, 12, 5).Turn({90, 0, 0}).Smooth(80);
         case Ornament::Wraps:
         case Ornament::Wheels:
-            return Shape::Rod({0, 0, -0.09f}, {0, 0, 0.09f}, 0.2f * size + 0.03f, 8)
+            return Shape::Rod({0, 0, -0.09f}, {0, 0, 0.09f}, 0.24f * size - 0.05f, 8)
                 .Scale({1.5f, 1, 1})
                 .Smooth();
     }
@@ -92,7 +92,7 @@ Shape OrnamentShape(Ornament ornament, float size) {
 
 Shape UpperLimb(const BowStyle& style) {
     const std::vector<Vec3> path = LimbPath(style.limb);
-    Shape limb = Shape::Tube(path, {0.21f, 0.2f, 0.16f, 0.11f, 0.07f}, 8)
+    Shape limb = Shape::Tube(path, {0.19f, 0.16f, 0.125f, 0.09f, 0.06f}, 8)
                      .Scale({1.5f, 1, 1})
                      .Smooth(70)
                      .Paint(style.body, style.tips);

@@ -30,9 +30,9 @@ struct Pose {
 };
 
 // Of the bow before the eye.
-const Pose kLowered{{2.2f, -5.4f, 14.5f}, {4, -30, -20}};
-const Pose kRaised{{1.45f, -2.3f, 16.5f}, {-5, -9, -14}};
-const Pose kKicked{{1.55f, -2.5f, 17.3f}, {9, -9, -16}};
+const Pose kLowered{{2.1f, -5.2f, 14.5f}, {-2, -28, -14}};
+const Pose kRaised{{1.6f, -2.3f, 16.5f}, {-7, -11, -17}};
+const Pose kKicked{{1.7f, -2.5f, 17.3f}, {7, -11, -19}};
 
 MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
                    const MaterialPtr& material = Material::Glossy()) {
@@ -76,6 +76,10 @@ Shape Arm(Vec3 wrist, Vec3 shoulder) {
     arm.Add(Shape::Tube({at(0.7f), at(2.2f)}, {0.42f, 0.5f}, 10).Paint(kBracer));
     for (const float strap : {1.1f, 1.75f})
         arm.Add(Shape::Rod(at(strap), at(strap + 0.12f), 0.46f + strap * 0.03f, 10).Paint(Rgb(0xffb52e)));
+    for (const float fold : {2.3f, 2.75f})
+        arm.Add(Shape::Tube({at(fold - 0.2f), at(fold), at(fold + 0.25f)}, {0.5f, 0.67f, 0.56f}, 10)
+                    .Paint(kSleeve.Shaded(1.2f)));
+    arm.Add(Shape::Rod(at(4.2f), at(4.5f), 0.68f, 10).Paint(kCuff));
     return arm.Add(Shape::Tube({at(2.15f), at(2.6f), shoulder}, {0.52f, 0.62f, 0.75f}, 10).Paint(kSleeve))
         .Smooth();
 }
@@ -91,7 +95,7 @@ Shape BowHand() {
     hand.Add(Finger({{-0.36f, -0.7f, -0.5f}, {-0.02f, -0.48f, -0.46f}, {0.27f, -0.36f, -0.25f}}, 0.16f));
     return hand.Smooth(70)
         .Paint(kGlove.Shaded(0.85f), kGlove.Shaded(1.15f))
-        .Add(Arm({-0.45f, -1, -0.7f}, {-3.6f, -6.4f, -9}));
+        .Add(Arm({-0.45f, -1, -0.7f}, {-7.4f, -5.6f, -8}));
 }
 
 // Three fingers hooked round the string.

@@ -57,6 +57,17 @@ TweenComponent& AddEndlessTween(SceneObject& object, TweenComponent::Property pr
     return tween;
 }
 
+class ShownWhile : public Component {
+public:
+    explicit ShownWhile(bool (*condition)()) : condition(condition) {}
+
+    void OnAttach() override { Object().Ensure<GroupAlpha>().SetAlpha(0); }
+    void OnFrame() override { Object().Require<GroupAlpha>().SetAlpha(condition()); }
+
+private:
+    bool (*condition)();
+};
+
 }  // namespace
 
 Place Fill(float margin) {
@@ -242,6 +253,10 @@ Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue) 
     PopIn(body);
     return {dimmer, body, AddRibbon(body, Top(0, -22, std::min(size.x - 200, 720.f), 150), title, hue),
             AddIconButton(body, "Close", TopRight(-36, -34, 112), "Close", Hue::Red)};
+}
+
+void ShowWhile(SceneObject& object, bool (*condition)()) {
+    object.Add<ShownWhile>(condition);
 }
 
 void PopIn(SceneObject& object) {

@@ -138,6 +138,8 @@ Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue =
 
 // Motion, which goes on while the game is paused
 
+// Fades the object out while the condition does not hold, leaving whether it is active to the rules.
+void ShowWhile(SceneObject& object, bool (*condition)());
 // Springs to full size whenever it is shown.
 void PopIn(SceneObject& object);
 // Turns clockwise without end.

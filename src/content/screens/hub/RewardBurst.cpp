@@ -12,6 +12,17 @@ using namespace ui;
 // screen, magnified.
 constexpr float kZoom = 7;
 
+// Lies behind the amount, which is counted over whatever page paid it, and comes and goes with it.
+class AmountPlate : public UiElement {
+public:
+    Ref<Text> amount;
+
+    void OnFrame() override {
+        Object().Require<Image>().SetAlpha(amount->Object().IsActive());
+        Object().SetLocalScale(amount->Object().LocalScale());
+    }
+};
+
 SceneObject& AddFlyingIcon(SceneObject& stage, std::string_view icon) {
     SceneObject& holder = stage.AddChild(icon);
     AddIcon(holder, icon, At(0, 0, 96)).Object().SetUniformScale(0.8f / kZoom);
@@ -52,7 +63,11 @@ void BuildRewardBurst(SceneObject& root) {
     view.GoldFlyObj = AddDestination(stage, "GoldCounter", kGoldPill);
     view.DiamondFlyObj = AddDestination(stage, "DiamondCounter", kDiamondPill);
     view.BoomEffect = AddSparks(stage);
-    view.text_Gold = AddLabel(root, "Amount", At(0, -390, 640, 140), "", Outlined(120, kYellow));
+    auto& plate = AddImage(root, "Plate", At(0, -396, 520, 180), "Ui/PanelDark", kWhite.WithAlpha(0))
+                      .Object()
+                      .Add<AmountPlate>();
+    plate.amount = view.text_Gold =
+        AddLabel(root, "Amount", At(0, -390, 440, 140), "", Outlined(120, kYellow));
 }
 
 }  // namespace content::hub

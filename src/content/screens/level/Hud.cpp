@@ -11,18 +11,6 @@ namespace {
 
 using namespace ui;
 
-// Fades its group out while the condition does not hold, leaving the objects in it to the rules.
-class ShownWhile : public Component {
-public:
-    explicit ShownWhile(bool (*condition)()) : condition(condition) {}
-
-    void OnAttach() override { Object().Ensure<GroupAlpha>().SetAlpha(0); }
-    void OnFrame() override { Object().Require<GroupAlpha>().SetAlpha(condition()); }
-
-private:
-    bool (*condition)();
-};
-
 bool IsAiming() {
     return Camera::Main() && Camera::Main()->Object().NameContains("FirstPerson");
 }
@@ -40,7 +28,7 @@ SceneObject& AddSlidingBar(SceneObject& parent, std::string_view name) {
 }
 
 void AddMedalBar(UIStatusView& view, SceneObject& panel) {
-    SceneObject& bar = AddGroup(panel, "MedalBar", Right(-335, 2, 500, 46));
+    SceneObject& bar = AddGroup(panel, "MedalBar", Right(-345, 14, 530, 46));
     view.slider_ScoreBg = AddBar(bar, "Back", Fill(), Hue::Amber);
     view.slider_Score = AddBar(bar, "Front", Fill(), Hue::Green);
     // The back bar shows through, ahead of the front one.
@@ -51,9 +39,9 @@ void AddMedalBar(UIStatusView& view, SceneObject& panel) {
     view.image_Sliver = AddIcon(bar, "MedalSilver", At(0, 0, 80));
     view.image_Gold = AddIcon(bar, "MedalGold", At(0, 0, 96));
     view.text_TargetScore =
-        AddLabel(panel, "TargetScore", Left(235, -8, 120, 50), "", Outlined(42, kCream).Left());
+        AddLabel(panel, "TargetScore", Left(228, -8, 96, 50), "", Outlined(42, kCream).Left());
     view.text_LowPoint =
-        AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -16, 100, 40), "", Outlined(34));
+        AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -12, 100, 40), "", Outlined(34));
 }
 
 void AddScorePanel(UIStatusView& view, SceneObject& bar) {
@@ -63,19 +51,19 @@ void AddScorePanel(UIStatusView& view, SceneObject& bar) {
     AddLabel(panel, "Slash", Left(167, -8, 20, 50), "/", Outlined(42, kCream));
     AddMedalBar(view, panel);
 
-    SceneObject& level = AddImage(bar, "Level", TopLeft(150, -228, 250, 76), "Ui/Pill").Object();
+    SceneObject& level = AddImage(bar, "Level", TopLeft(146, -232, 250, 84), "Ui/Pill").Object();
     AddLabel(level, "Caption", Left(88, 0, 120, 50), "LEVEL", Outlined(38, kCream));
     view.text_Stage = AddLabel(level, "Number", Right(-58, 0, 80, 56), "", Outlined(46, kYellow));
 }
 
 void AddArrowsAndClock(UIStatusView& view, SceneObject& bar) {
-    SceneObject& row = AddImage(bar, "Arrows", Top(0, -244, 370, 108), "Ui/Pill").Object();
+    SceneObject& row = AddImage(bar, "Arrows", Top(0, -246, 400, 112), "Ui/Pill").Object();
     view.HaveSprite = Sprite::Load("Ui/Hud/ArrowLeft");
     view.NoSprite = Sprite::Load("Ui/Hud/ArrowUsed");
     // They are used up from the right.
     for (int i = 0; i < 5; ++i)
         view.ArrowList.emplace_back(
-            AddImage(row, "Arrow", At(120 - 60 * i, 0, 40, 88), "Ui/Hud/ArrowLeft").Object());
+            AddImage(row, "Arrow", At(132 - 66 * i, 0, 58, 88), "Ui/Hud/ArrowLeft").Object());
 
     SceneObject& clock =
         *(view.TimeUI = Hidden(AddImage(bar, "Clock", Top(0, -255, 140), "Ui/Circle", kNavy)).Object());
@@ -86,7 +74,7 @@ void AddArrowsAndClock(UIStatusView& view, SceneObject& bar) {
 
 void AddReticle(SceneObject& root) {
     SceneObject& object = AddGroup(root, "Reticle");
-    object.Add<ShownWhile>(IsAiming);
+    ShowWhile(object, IsAiming);
     auto& reticle = object.Add<RedDotMananger>();
     reticle.Targte1 = AddImage(object, "Left", At(0, 0, 110), "Ui/Hud/ReticleLeft");
     reticle.Targte2 = AddImage(object, "Right", At(0, 0, 110), "Ui/Hud/ReticleRight");
@@ -95,18 +83,18 @@ void AddReticle(SceneObject& root) {
 
 void AddWindPanel(UIStatusView& view, SceneObject& root) {
     SceneObject& area = AddGroup(root, "Wind");
-    area.Add<ShownWhile>(IsAiming);
+    ShowWhile(area, IsAiming);
     area.Require<RectLayout>().SetPivot(kWindPanelAnchor);
-    view.windPosObj = AddGroup(area, "Home", TopRight(-110, -330, 10));
+    view.windPosObj = AddGroup(area, "Home", TopRight(-116, -320, 10));
     SceneObject& panel =
         *(view.m_windPowerUi = Hidden(AddImage(area, "Panel", At(0, 0, 270, 360), "Ui/PanelDark")).Object());
     view.m_windpowerCanvasGroup = panel.Add<GroupAlpha>();
-    AddLabel(panel, "Caption", Top(0, -56, 200, 56), "WIND", Outlined(48, kCream));
-    view.m_windPoweImage =
-        AddImage(AddGroup(panel, "Dial", At(0, 26, 150)), "Arrow", At(0, 0, 150), "Ui/Hud/WindArrow");
-    view.m_windPoweSize = AddLabel(panel, "Power", Bottom(0, 106, 220, 64), "", Outlined(62));
+    AddLabel(panel, "Caption", Top(0, -50, 200, 56), "WIND", Outlined(48, kCream));
+    SceneObject& dial = AddImage(panel, "Dial", At(0, 22, 160), "Ui/Hud/WindDial").Object();
+    view.m_windPoweImage = AddImage(dial, "Arrow", At(0, 0, 140), "Ui/Hud/WindArrow");
+    view.m_windPoweSize = AddLabel(panel, "Power", Bottom(0, 90, 220, 64), "", Outlined(62, kYellow));
     view.text_windConsume =
-        AddLabel(panel, "Resisted", Bottom(0, 54, 220, 46), "", Outlined(44, Rgb(0x9be88a)));
+        AddLabel(panel, "Resisted", Bottom(0, 44, 220, 44), "", Outlined(43, Rgb(0x9be88a)));
 }
 
 void AddPausePage(UIStatusView& view, SceneObject& root) {
@@ -129,11 +117,9 @@ void AddContinuePage(UIStatusView& view, SceneObject& root) {
     view.AdsPage->SetActive(false);
     const Dialog dialog = AddDialog(*view.AdsPage, "OUT OF ARROWS", {820, 1000}, Hue::Amber);
     Hidden(dialog.close);
-    // Clear of the last toast, which the pause holds where it is.
-    dialog.body.SetLocalY(-130);
     AddRays(dialog.body, Top(0, -300, 440), kAmber);
     for (const float side : {-1, 1, 0}) {
-        AddImage(dialog.body, "Arrow", Top(side * 115, -295 - side * side * 22, 125, 275), "Ui/Hud/ArrowLeft")
+        AddImage(dialog.body, "Arrow", Top(side * 150, -295 - side * side * 26, 178, 270), "Ui/Hud/ArrowLeft")
             .Object()
             .SetLocalAngles({0, 0, -side * 18});
     }
@@ -152,7 +138,7 @@ HudParts BuildHud(SceneObject& scene) {
 
     AddReticle(root);
     SceneObject& drag = AddGroup(root, "Drag");
-    drag.Add<ShownWhile>([] { return Game().isDown; });
+    ShowWhile(drag, [] { return Game().isDown; });
     SceneObject& anchor = AddImage(drag, "Anchor", At(0, 0, 170), "Ui/Ring", kWhite.WithAlpha(0.3f)).Object();
     SceneObject& finger =
         AddImage(drag, "Finger", At(0, 0, 90), "Ui/Circle", kWhite.WithAlpha(0.4f)).Object();

@@ -9,7 +9,7 @@ namespace {
 
 using namespace ui;
 
-const Color kShade = Rgb(0x0b1226, 0.62f);
+const Color kShade = Rgb(0x0b1226, 0.5f);
 
 // Hidden, like everything here, until its step comes.
 SceneObject& AddPart(SceneObject& root, std::string_view name, const Place& place = Fill()) {
@@ -48,17 +48,18 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
     view.Mask2 = AddPart(root, "WindMask");
     auto& mask = view.Mask2->Add<HollowOutMask>();
     mask.SetColor(kShade);
-    mask._target = AddGroup(*view.Mask2, "Hole", At(0, 0, 290, 380)).Require<RectLayout>();
+    mask._target = AddGroup(*view.Mask2, "Hole", At(0, 0, 268, 356)).Require<RectLayout>();
     mask._target->SetAnchors(kWindPanelAnchor, kWindPanelAnchor);
+    AddImage(mask._target->Object(), "Frame", Fill(-11), "Ui/Outline", kAmber);
 
-    const Place place = Bottom(0, 420, 960, 240);
-    view.AimText = AddHint(root, "Aim", Top(0, -290, 960, 240), "Target",
+    const Place place = Bottom(0, 170, 960, 240);
+    view.AimText = AddHint(root, "Aim", Top(0, -300, 960, 240), "Target",
                            "Slide to aim, and let go with the red dot on the gold!");
     view.AttentionText = AddHint(root, "Attention", place, "Wind",
                                  "Mind the wind! It pushes the shot along its arrow, so aim against it.");
     view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
                                "One more! This wind is stronger: aim higher and further right.");
-    view.btn_Continue = AddButton(root, "Continue", Bottom(0, 660, 520, 160), "CONTINUE", Hue::Green, "Play");
+    view.btn_Continue = AddButton(root, "Continue", Bottom(0, 410, 520, 160), "CONTINUE", Hue::Green, "Play");
     view.btn_Continue->Object().SetActive(false);
 }
 

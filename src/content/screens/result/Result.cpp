@@ -90,7 +90,7 @@ void AddFailPage(UIBalanceView& view, SceneObject& root) {
     SceneObject& page = *(view.page_Fail = AddPage(root, "Fail"));
     AddImage(page, "Glow", At(0, 290, 900), "Ui/Glow", kWhite.WithAlpha(0.35f));
     view.FailTitle = AddTitle(page, "LEVEL FAILED", Hue::Red);
-    view.FailMedal = AddImage(page, "Medal", At(0, 290, 440), "Ui/Icon/StarEmpty");
+    view.FailMedal = AddImage(page, "Medal", At(0, 295, 600, 500), "Ui/Prize/Missed");
     const auto bind = [](const MedalCard& card, Ref<Image>& medal, Ref<Text>& threshold, Ref<Text>& pay) {
         medal = card.medal;
         threshold = card.threshold;

@@ -136,6 +136,8 @@ void BuildRatePrompt(SceneObject& root) {
     const Dialog review =
         AddRatePage(*view.GoToCommitPage, "THANK YOU!",
                     "Would you tell others? A review in the store helps us a lot.", Hue::Amber);
+    // It lies over the question, which has dimmed the screen already.
+    review.dimmer.SetAlpha(0);
     view.btn_CloseGoToCommit = review.close;
     view.btn_GoToCommit =
         AddButton(review.body, "Rate", Bottom(0, 146, 480, 140), "RATE US", Hue::Green, "Star");

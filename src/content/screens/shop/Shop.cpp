@@ -4,6 +4,7 @@
 #include "content/ui/View.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Layouts.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/shop/UIShoppingView.h"
 
@@ -17,6 +18,8 @@ constexpr float kTabsHeight = 150;
 constexpr float kShelfHeight = 800;
 constexpr float kColumnPitch = 346;
 constexpr Vec2 kCellSize{230, 278};
+constexpr Vec2 kCellSpacing{14, 14};
+constexpr int kShelfColumns = 4;
 
 // Its "Mark", the amber face, lies between the plain face and the caption.
 Toggle& AddTab(SceneObject& bar, std::string_view name, int column, std::string_view icon,
@@ -42,8 +45,8 @@ void AddTabs(SceneObject& page, UIShoppingView& view) {
 SceneObject& AddStat(SceneObject& details, std::string_view name, float y, Ref<Text>& title,
                      Ref<Text>& value) {
     SceneObject& row = AddImage(details, name, At(0, y, 500, 92), "Ui/InsetDark").Object();
-    title = AddLabel(row, "Name", Fill(26, 0, 180, 0), "", Ink(38, kCream).Left());
-    value = AddLabel(row, "Value", Right(-104, 0, 164, 70), "", Outlined(46, Rgb(0x9cf06a)).Right());
+    title = AddLabel(row, "Name", Fill(22, 0, 160, 0), "", Ink(42, kCream).Left());
+    value = AddLabel(row, "Value", Right(-90, 0, 140, 70), "", Outlined(46, Rgb(0x9cf06a)).Right());
     return row;
 }
 
@@ -114,6 +117,18 @@ WeaponItem& AddCell(SceneObject& parent) {
     return item;
 }
 
+// The two rows that show without scrolling, so that a short list leaves no bare shelf.
+void AddEmptySlots(SceneObject& shelf, const Place& place) {
+    RectLayout& slots =
+        Put(AddGroup(shelf, "Slots", place).AddChild("Grid"), {{0, 1}, {1, 1}}).SetPivot({0.5f, 1});
+    slots.Object().Add<GridLayout>(kShelfColumns, kCellSize, kCellSpacing);
+    for (int i = 0; i < 2 * kShelfColumns; ++i) {
+        SceneObject& slot =
+            AddImage(slots.Object(), "Slot", At(0, 0, 1), "Ui/Rounded", kBrown.WithAlpha(0.12f)).Object();
+        AddIcon(slot, "Target", At(0, 0, 120)).SetAlpha(0.12f);
+    }
+}
+
 void AddShelf(SceneObject& page, UIShoppingView& view) {
     const float height = kShelfHeight - kMargin;
     SceneObject& shelf =
@@ -121,7 +136,9 @@ void AddShelf(SceneObject& page, UIShoppingView& view) {
     view.seanaro = AddListSwitch(shelf, "ForGold", -1, "Coin", "GOLD", view.seanaroIocn);
     view.premium = AddListSwitch(shelf, "ForDiamonds", 0, "Diamond", "PREMIUM", view.premiumIocn);
     view.owned = AddListSwitch(shelf, "Owned", 1, "Tick", "OWNED", view.ownedIocn);
-    view.weaponCon = AddScrollList(shelf, "List", Fill(24, 142, 24, 40), 4, kCellSize, {14, 14});
+    const Place list = Fill(24, 142, 24, 40);
+    AddEmptySlots(shelf, list);
+    view.weaponCon = AddScrollList(shelf, "List", list, kShelfColumns, kCellSize, kCellSpacing);
     view.itemTemplate = AddCell(shelf);
 }
 

@@ -28,9 +28,12 @@ void AddLevelBars(SceneObject& row) {
 // The rules find the first five children by name, and the button as the sixth.
 void AddRow(SceneObject& list, int index, std::string_view talent) {
     const float share = 1.f / kTalents.size();
-    const Vec2 anchor(0.5f, 1 - (index + 0.5f) * share);
-    SceneObject& row =
-        AddImage(list, fmt::format("Row{}", index), {anchor, anchor, {}, {970, 250}}, "Ui/Card").Object();
+    const Vec2 middle(0.5f, 1 - (index + 0.5f) * share);
+    // On a taller screen the cards take most of the added room.
+    const Vec2 reach(0, share * 0.35f);
+    SceneObject& row = AddImage(list, fmt::format("Row{}", index),
+                                {middle - reach, middle + reach, {}, {970, 58}}, "Ui/Card")
+                           .Object();
     AddLabel(row, "Type", Left(385, 74, 280, 70), "", Ink(60).Left());
     AddLabel(row, "LV", Left(615, 74, 160, 60), "", Outlined(50, kYellow).Right());
     AddLabel(row, "AddNum", Left(668, 12, 54, 50), "", Ink(42, kGreen).Left());

@@ -66,10 +66,12 @@ void BuildLoading(SceneObject& scene) {
 
 // The rules multiply the width for long texts; with the plate's overhang the longest still fits the screen.
 void BuildToast(SceneObject& root) {
-    Put(root, At(0, 0, 180, 130));
+    Put(root, At(0, 0, 180, 140));
     root.Add<GroupAlpha>();
-    SceneObject& plate = AddImage(root, "Plate", Fill(-80, 0, -80, 0), "Ui/PanelDark").Object();
-    root.Add<UIHintMove>().showText = AddLabel(plate, "Text", Fill(34, 0, 34, 10), "", Outlined(58, kYellow));
+    SceneObject& plate = AddImage(root, "Plate", Fill(-80, 0, -80, 0), "Ui/Toast").Object();
+    // A pause holds a toast where it is, which would be over the page that paused the game.
+    ShowWhile(plate, [] { return Time::Scale() > 0; });
+    root.Add<UIHintMove>().showText = AddLabel(plate, "Text", Fill(40, 0, 40, 14), "", Outlined(72));
 }
 
 void BuildPause(SceneObject& root) {
