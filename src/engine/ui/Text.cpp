@@ -55,9 +55,16 @@ struct Block {
     float spacing;
 };
 
-std::vector<Line> CutShort(std::u32string_view text, Vec2 room, float spacing, bool wraps) {
-    std::vector<Line> lines = BreakLines(text, room.x, spacing);
-    while (lines.size() > 1 && !(wraps && Fits(lines, room))) lines.pop_back();
+// Wrapped text loses its last lines, and other text the ends of its lines.
+std::vector<Line> CutShort(std::vector<Line> lines, Vec2 room, float spacing) {
+    Fonts& fonts = Services::Get<Fonts>();
+    for (Line& line : lines) {
+        while (line.width > room.x && line.characters.size() > 1) {
+            line.width -= fonts.Advance(line.characters.back()) + spacing;
+            line.characters.remove_suffix(1);
+        }
+    }
+    while (lines.size() > 1 && !Fits(lines, room)) lines.pop_back();
     return lines;
 }
 
@@ -67,7 +74,7 @@ Block Arrange(std::u32string_view text, Vec2 room, const TextStyle& style) {
         auto lines = BreakLines(text, style.wraps ? room.x / size : 1e9f, spacing);
         if (!style.shrinksToFit || Fits(lines, room / size)) return {std::move(lines), size, spacing};
         if (size <= style.size * kSmallestShare)
-            return {CutShort(text, room / size, spacing, style.wraps), size, spacing};
+            return {CutShort(std::move(lines), room / size, spacing), size, spacing};
     }
 }
 
