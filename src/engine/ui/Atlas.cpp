@@ -8,6 +8,12 @@ namespace {
 
 constexpr int kSizesPerOctave = 4;
 constexpr int kPaintsKeptUnused = 120;
+constexpr int kLargestPage = 4096;
+
+// Enough for most screens.
+int UsualPageSize() {
+    return Screen::Width() > 640 ? 2048 : 1024;
+}
 
 // The edge is repeated all round, so that filtering never reaches a neighbour.
 Picture Padded(const Picture& picture) {
@@ -52,7 +58,11 @@ const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
 
 void Atlas::Tidy() {
     ++paints;
-    if (isFull) Reset();
+    if (isFull) {
+        // One screen alone has filled the page, and would have everything drawn anew at every paint.
+        if (paints - lastReset <= 1) pageSide = std::min(2 * pageSide, kLargestPage);
+        Reset();
+    }
     std::erase_if(sprites, [this](const auto& entry) {
         return entry.second.region.texture != page && paints - entry.second.lastUse > kPaintsKeptUnused;
     });
@@ -61,7 +71,9 @@ void Atlas::Tidy() {
 void Atlas::Reset() {
     sprites.clear();
     glyphs.clear();
-    page = std::make_shared<Texture>(Size(Screen::Width() > 640 ? 2048 : 1024));
+    lastReset = paints;
+    pageSide = std::max(pageSide, UsualPageSize());
+    page = std::make_shared<Texture>(Size(pageSide));
     pen = {};
     shelfHeight = 0;
     isFull = false;
@@ -71,7 +83,7 @@ void Atlas::Reset() {
 Atlas::Region Atlas::Store(Picture picture, bool alone) {
     picture.Premultiply();
     const Vec2 pageSize = page->GetSize();
-    const bool isSmall = std::max(picture.size.x, picture.size.y) <= pageSize.x / 6;
+    const bool isSmall = std::max(picture.size.x, picture.size.y) <= UsualPageSize() / 6;
     if (const auto corner = !alone && isSmall ? Reserve(picture.size + 2) : std::nullopt) {
         page->Write(*corner, Padded(picture));
         const Vec2 topLeft = *corner + 1;

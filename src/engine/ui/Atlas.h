@@ -43,6 +43,8 @@ private:
     int shelfHeight = 0;
     bool isFull = false;
     int paints = 0;
+    int lastReset = 0;
+    int pageSide = 0;
     Region white;
     std::map<std::tuple<SpritePtr, int, bool>, SpriteEntry> sprites;
     std::map<std::tuple<char32_t, int, int>, Region> glyphs;
