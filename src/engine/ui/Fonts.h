@@ -6,7 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/render/Texture.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace engine {
 
