@@ -80,6 +80,12 @@ TEST_F(RaceTest, ATapInTheNpcsTurnGetsAHintUnlessItIsOnAnEmoji) {
     EXPECT_FALSE(Hud()->EmojiShowBg->IsActive());
 }
 
+TEST_F(RaceTest, AnAvatarThatTheGameLacksIsShownAsTheDefaultOne) {
+    Record().PlayerIcon = "Retired";
+    Enter(GamePattern::PvpRace);
+    EXPECT_EQ(Hud()->PlayerIcon->sprite, Sprite::Load("UiIcon/None"));
+}
+
 TEST_F(RaceTest, LeavingWhileEitherSidesArrowFliesLeavesTheNextLevelSound) {
     for (const bool onNpcsTurn : {true, false}) {
         Enter(GamePattern::PvpRace);

@@ -2,6 +2,7 @@
 #include "game/foundation/core/MessageCentre.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
+#include "game/pvp/Contenders.h"
 #include "game/pvp/NpcAim.h"
 #include "game/pvp/PvpMananger.h"
 #include "game/screens/level/UIStatusView.h"
@@ -51,10 +52,11 @@ void UIStatusView::LayOutMatch() {
 }
 
 void UIStatusView::ShowContestants() const {
+    const RankPerson player = PlayerEntry();
     const RankPerson& npc = PvpMananger::Get().NpcData;
-    PlayerIcon->sprite = Sprite::Load("UiIcon/" + Record().PlayerIcon.value_or("None"));
-    NpcIcon->sprite = Sprite::Load("UiIcon/" + npc.NpcIcon);
-    PlayerName->SetText(Record().PlayerName.value_or(""));
+    PlayerIcon->sprite = PortraitNamed(player.NpcIcon);
+    NpcIcon->sprite = PortraitNamed(npc.NpcIcon);
+    PlayerName->SetText(player.Name);
     NpcName->SetText(npc.Name);
 }
 
