@@ -19,10 +19,6 @@ struct Range {
 void Print(const Json& line);
 // Prints the faults so far to standard error, and gives their number.
 int TakeFaults();
-// A figure of this process's memory: "VmRSS" is what is resident now, "VmHWM" its peak.
-double MemoryMib(std::string_view figure);
-// To the nearest thousandth, for printing.
-double Rounded(double value);
 
 // Runs `work` for each number of the range in a process of its own, `jobs` at a time, and hands the
 // lines that it returns to `report` in order. Work that throws or crashes gives one line with an "error".

@@ -1,8 +1,13 @@
+#include <unistd.h>
+
 #include <deque>
+#include <fstream>
+#include <numeric>
 #include <set>
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "game/foundation/core/Numbers.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/level/UIStatusView.h"
@@ -14,15 +19,32 @@ namespace {
 
 constexpr int kStuckFrames = 20 * Time::kFrameRate;
 constexpr int kFramesBetweenLooks = 20;
-// The share of the run after which the caches count as warm.
-constexpr double kEarlyShare = 0.25;
+constexpr int kFramesBetweenMenuLooks = 10 * kFramesBetweenLooks;
+// Memory swings from scene to scene, so it is averaged over stretches of the run. By the early one the
+// caches are warm.
+constexpr double kEarlyFrom = 0.2;
+constexpr double kLateFrom = 0.9;
+constexpr double kStretch = 0.1;
+constexpr int kMemorySamples = 500;
 constexpr std::size_t kTrailLength = 12;
 constexpr Size kWindowSizes[] = {{540, 960}, {360, 840}, {900, 600}, {180, 320}, {600, 800}};
+
+double ResidentMib() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * getpagesize() / (1 << 20);
+}
 
 std::vector<Element> Pressables() {
     std::vector<Element> elements = Driver::VisibleUi();
     std::erase_if(elements, [](const Element& element) { return !element.isPressable; });
     return elements;
+}
+
+// 0 for anything but a level's button on the map.
+int LevelOf(const Element& element) {
+    if (element.path.find("/Map/") == std::string::npos) return 0;
+    return ParseInt(element.path.substr(element.path.rfind('/') + 1)).value_or(0);
 }
 
 bool IsPaused() {
@@ -47,11 +69,11 @@ public:
         } catch (const RunOver&) {
             return {{"frames", frame},
                     {"scenes", scenes},
-                    {"views", views},
+                    {"views", views}, {"modes", modes}, {"levels", levels.size()},
                     {"stuck", stuck},
                     {"faults", faults},
-                    {"rss_mib_early", earlyMemory},
-                    {"rss_mib_late", MemoryMib("VmRSS")}};
+                    {"rss_mib_early", MemoryFrom(kEarlyFrom)},
+                    {"rss_mib_late", MemoryFrom(kLateFrom)}};
         }
     }
 
@@ -61,7 +83,7 @@ private:
         // In a level it mostly shoots, or it would hardly ever see one end.
         if (Hud() && !IsPaused() && random.Int(0, 100) < 85) {
             roll < 60 ? ShootWell() : Drag(random.Float(0.1f, 4));
-        } else if (roll < 15) {
+        } else if (roll < 25) {
             PressOn();
         } else if (roll < 68) {
             TapAControl();
@@ -88,19 +110,26 @@ private:
         if (random.Int(0, 8) == 0) TapAt(chosen->point, "again");
     }
 
-    // Toward a level, since the menus have far more controls than lead out of them.
+    // Toward a level or a match, since the menus have far more controls than lead out of them.
     void PressOn() {
-        std::vector<Element> ways = Pressables();
-        std::erase_if(ways, [](const Element& element) {
-            const std::string name = element.path.substr(element.path.rfind('/') + 1);
-            return name != "Play" && name != "Close" && name != "Next" &&
-                   element.path.find("Map/") == std::string::npos;
-        });
-        if (ways.empty()) return;
-        const auto play =
-            std::ranges::find_if(ways, [](const Element& way) { return way.path.ends_with("Play"); });
-        const Element& way = play != ways.end() ? *play : ways[random.Int(0, static_cast<int>(ways.size()))];
-        TapAt(way.point, way.path);
+        const std::vector<Element> elements = Pressables();
+        std::vector<Element> buttons;
+        std::ranges::copy_if(elements, std::back_inserter(buttons), LevelOf);
+        for (const std::string_view name : {"/Play", "/OpenGame", "/Close"}) {
+            const auto way = std::ranges::find_if(elements, [&](const Element& e) { return e.path.ends_with(name); });
+            if (way != elements.end()) return TapAt(way->point, way->path);
+        }
+        if (buttons.size() >= 2) OpenALevel(buttons);
+    }
+
+    void OpenALevel(const std::vector<Element>& buttons) {
+        const Element& any = buttons[random.Int(0, static_cast<int>(buttons.size()))];
+        if (random.Int(0, 12) == 0 && Driver::CanTap("TabBar/Pvp")) return driver.Tap("TabBar/Pvp");
+        if (LevelOf(any) <= Record().NowLevel) return TapAt(any.point, any.path);
+        // It has strayed among the locked levels, and scrolls back.
+        const auto [first, last] = std::ranges::minmax(buttons, {}, LevelOf);
+        driver.Move(any.point);
+        driver.Wheel(first.point.y < last.point.y ? 6 : -6);
     }
 
     // The rows of a list count as one control.
@@ -170,14 +199,19 @@ private:
             Explain("a fault");
             faults += TakeFaults();
         }
-        if (frame <= frames * kEarlyShare && frame + 1 > frames * kEarlyShare)
-            earlyMemory = MemoryMib("VmRSS");
+        while (std::ssize(memory) < frame * kMemorySamples / frames) memory.push_back(ResidentMib());
         if (frame == frames) throw RunOver{};
     }
 
     void Look() {
         for (const Ref<UIBase>& view : Scenes::FindAll<UIBase>()) views.insert(view->ViewName);
+        if (Hud()) {
+            modes.insert(Game().GamePattern);
+            levels.insert(Game().NowLevel);
+        }
         const bool isPlaying = Hud() && !IsPaused();
+        // Searching a menu is slow, so one that answered is given a rest.
+        if (!Hud() && blockedFrames == 0 && frame % kFramesBetweenMenuLooks != 0) return;
         const bool isFree = isPlaying ? Archer::CanDraw() && Time::Scale() > 0 : !Pressables().empty();
         if (std::exchange(loads, Scenes::LoadCount()) != Scenes::LoadCount()) blockedFrames = 0;
         if (!isFree) blockedFrames += kFramesBetweenLooks;
@@ -187,6 +221,12 @@ private:
         blockedFrames = 0;
         ++stuck;
         Explain("stuck");
+    }
+
+    long MemoryFrom(double share) const {
+        const auto first = memory.begin() + std::lround(share * kMemorySamples);
+        const long count = std::lround(kStretch * kMemorySamples);
+        return std::lround(std::accumulate(first, first + count, 0.0) / count);
     }
 
     void Note(std::string_view action) {
@@ -210,11 +250,13 @@ private:
 
     std::int64_t frame = 0;
     std::set<std::string> scenes, views;
+    std::set<GamePattern> modes;
+    std::set<int> levels;
     int loads = 0;
     int blockedFrames = 0;
     int stuck = 0;
     int faults = 0;
-    double earlyMemory = 0;
+    std::vector<double> memory;
 };
 
 // Far enough on, and rich enough, for every door to be open.

@@ -12,6 +12,12 @@
 #include "game/targets/levels/Spinners.h"
 
 namespace game {
+namespace {
+
+// A template takes most of a megabyte and is quickly built again, so a long sitting does not keep them all.
+constexpr std::size_t kMostTemplatesKept = 3;
+
+}  // namespace
 
 WaveMananger& WaveMananger::GetWaveMananger() {
     return OnDemand(_instance, "WaveMananger");
@@ -24,10 +30,19 @@ void WaveMananger::SetWaveData(const std::string& wave, Ref<SceneObject> tran) {
     if (!zeroPosTran) return Log::Error("关卡容器获取错误！，请检查");
 
     const std::string path = GameDefines::PREFAB_DIRECTORY_LEVEL + wave;
-    if (!WaveObjDic.contains(wave)) WaveObjDic[wave] = Resources::FindTemplate(path);
+    if (!WaveObjDic.contains(wave)) {
+        if (WaveObjDic.size() >= kMostTemplatesKept) ForgetTemplates();
+        WaveObjDic[wave] = Resources::FindTemplate(path);
+    }
     if (!WaveObjDic[wave]) throw Fault("There is no template \"{}\"", path);
     currentObj = Instantiate(WaveObjDic[wave], zeroPosTran);
     currentObj->SetActive(true);
+}
+
+void WaveMananger::ForgetTemplates() {
+    for (const auto& [wave, layout] : std::exchange(WaveObjDic, {})) {
+        if (layout) layout->Destroy();
+    }
 }
 
 void WaveMananger::CloseScene() {

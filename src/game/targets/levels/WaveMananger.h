@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Places the template of a level ("wave") into the running scene, and keeps the templates for the whole run.
+// Places the template of a level ("wave") into the running scene, and keeps the latest templates.
 class WaveMananger : public Component {
 public:
     static WaveMananger& GetWaveMananger();
@@ -24,6 +24,8 @@ public:
     int waveCount = 30;
 
 private:
+    void ForgetTemplates();
+
     static inline Ref<WaveMananger> _instance;
     Ref<SceneObject> zeroPosTran;
     std::map<std::string, Ref<SceneObject>> WaveObjDic;
