@@ -69,7 +69,9 @@ public:
         } catch (const RunOver&) {
             return {{"frames", frame},
                     {"scenes", scenes},
-                    {"views", views}, {"modes", modes}, {"levels", levels.size()},
+                    {"views", views},
+                    {"modes", modes},
+                    {"levels", levels.size()},
                     {"stuck", stuck},
                     {"faults", faults},
                     {"rss_mib_early", MemoryFrom(kEarlyFrom)},
@@ -115,21 +117,24 @@ private:
         const std::vector<Element> elements = Pressables();
         std::vector<Element> buttons;
         std::ranges::copy_if(elements, std::back_inserter(buttons), LevelOf);
-        for (const std::string_view name : {"/Play", "/OpenGame", "/Close"}) {
-            const auto way = std::ranges::find_if(elements, [&](const Element& e) { return e.path.ends_with(name); });
+        for (const std::string_view name : {"/Play", "/Close"}) {
+            const auto way =
+                std::ranges::find_if(elements, [&](const Element& e) { return e.path.ends_with(name); });
             if (way != elements.end()) return TapAt(way->point, way->path);
         }
-        if (buttons.size() >= 2) OpenALevel(buttons);
+        if (buttons.size() >= 2) return OpenALevel(buttons);
+        const char* way = random.Int(0, 3) == 0 ? "OpenGame" : "TabBar/Levels";
+        if (Driver::CanTap(way)) driver.Tap(way);
     }
 
     void OpenALevel(const std::vector<Element>& buttons) {
         const Element& any = buttons[random.Int(0, static_cast<int>(buttons.size()))];
-        if (random.Int(0, 12) == 0 && Driver::CanTap("TabBar/Pvp")) return driver.Tap("TabBar/Pvp");
-        if (LevelOf(any) <= Record().NowLevel) return TapAt(any.point, any.path);
-        // It has strayed among the locked levels, and scrolls back.
+        if (LevelOf(any) <= Record().NowLevel && random.Int(0, 3) > 0) return TapAt(any.point, any.path);
+        // Back to earlier levels, and out of the locked ones.
         const auto [first, last] = std::ranges::minmax(buttons, {}, LevelOf);
+        const float notches = random.Float(2, 60);
         driver.Move(any.point);
-        driver.Wheel(first.point.y < last.point.y ? 6 : -6);
+        driver.Wheel(first.point.y < last.point.y ? notches : -notches);
     }
 
     // The rows of a list count as one control.

@@ -1,13 +1,14 @@
 #include "engine/ui/Atlas.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSizesPerOctave = 4;
-constexpr int kPaintsKeptUnused = 120;
+constexpr int kFramesKeptUnused = 120;
 constexpr int kLargestPage = 4096;
 
 // Enough for most screens.
@@ -36,7 +37,7 @@ const Atlas::Region& Atlas::Of(const SpritePtr& sprite, float pixelsPerUnit, boo
     if (isNew)
         entry->second.region =
             Store(sprite->Rasterize(std::exp2(static_cast<float>(step) / kSizesPerOctave)), alone);
-    entry->second.lastUse = paints;
+    entry->second.lastUse = Time::Frame();
     return entry->second.region;
 }
 
@@ -64,7 +65,8 @@ void Atlas::Tidy() {
         Reset();
     }
     std::erase_if(sprites, [this](const auto& entry) {
-        return entry.second.region.texture != page && paints - entry.second.lastUse > kPaintsKeptUnused;
+        return entry.second.region.texture != page &&
+               Time::Frame() - entry.second.lastUse > kFramesKeptUnused;
     });
 }
 

@@ -31,7 +31,7 @@ public:
 private:
     struct SpriteEntry {
         Region region;
-        int lastUse;
+        std::int64_t lastUse;
     };
 
     void Reset();
