@@ -53,10 +53,18 @@ void Arrow::Fire22(Vec3 lastPoint) {
     m_t = FlyTo(lastPoint).OnComplete([this] {
         // In a match the other side's shot may have moved the target, and the arrow must still land
         // somewhere.
-        if (Game().IsPvp() && CanAddPoint) Body().SetVelocity(Object().Forward() * kOnwardSpeed);
+        if (Game().IsPvp() && CanAddPoint) return FlyOn();
+        // A few movers never freeze. The contact, if there is one, comes with the next physics step.
+        Timer(2 * Time::kPhysicsStep).OnComplete([this] {
+            if (CanAddPoint && HaveShooting) FlyOn();
+        });
     });
     IeWaitToStartTrail();
     _isFiring = HaveShooting = true;
+}
+
+void Arrow::FlyOn() {
+    Body().SetVelocity(Object().Forward() * kOnwardSpeed);
 }
 
 void Arrow::StreightShot(Vec3 hitpoint, Vec3 FireDir, int i) {

@@ -65,6 +65,7 @@ public:
 private:
     void Dress();
     Tween FlyTo(Vec3 point);
+    void FlyOn();
     void Burn();
     void FadeTrail(float seconds);
     void Quiver(Vec3 rest, std::size_t step);

@@ -50,12 +50,12 @@ protected:
         return farthest;
     }
 
-    void ExpectFreezeThenMotion() {
+    // `delay`: how long after the release it may still move.
+    void ExpectFreezeThenMotion(float delay) {
         Pose frozen;
         float drift = 0;
         archer->afterRelease = [&] {
-            // An angle reaches its object with the next physics step.
-            driver->Wait(0.05f);
+            driver->Wait(delay);
             frozen = PoseNow();
             driver->afterFrame = [&] {
                 if (Game().IsCameraChange) drift = std::max(drift, Travel(frozen, PoseNow()));
@@ -92,7 +92,7 @@ class SetPieceTest : public MovingTest, public testing::WithParamInterface<Subje
 
 TEST_P(MotionTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
     EnterLevel(GetParam().level, MotionLayout(GetParam()));
-    ExpectFreezeThenMotion();
+    ExpectFreezeThenMotion(0);
     ExpectToScore();
 }
 
@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Each, MotionTest,
 
 TEST_P(SetPieceTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
     EnterLevel(GetParam().level, SetPieceLayout(GetParam().name));
-    ExpectFreezeThenMotion();
+    // A controller notices a shot in its next frame.
+    ExpectFreezeThenMotion(0.05f);
     ExpectToScore();
 }
 
@@ -148,6 +149,12 @@ TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
     driver->Wait(2);
     EXPECT_EQ(Level().Child("Wagon").Position().z, stop);
     EXPECT_THAT(stop, testing::AllOf(testing::Gt(200), testing::Le(210.5f)));
+}
+
+TEST_F(MovingTest, AnArrowCatchesUpWithAWagonThatRollsOn) {
+    EnterLevel(11, MotionLayout({"roll"})).ShootBest();
+    EXPECT_GT(Game().ThisNowScore, 0);
+    EXPECT_EQ(archer->Fallbacks(), 0);
 }
 
 TEST_F(MovingTest, ASharedCloseUpShowsTheTargetThatWasHit) {

@@ -45,7 +45,7 @@ void BezierCurve::StartMove() {
     });
 }
 
-void BezierCurve::OnPhysicsStep() {
+void BezierCurve::TakePose() {
     // An ease that overshoots takes the index past either end.
     if (moveTarget && !vecList.empty()) moveTarget->SetPosition(vecList[std::clamp(index, 0, LastIndex())]);
 }
@@ -72,7 +72,7 @@ void CurveMove::OnFirstFrame() {
     }));
 }
 
-void CurveMove::OnFrame() {
+void CurveMove::TakePose() {
     MoveObj->SetLocalPosition({x, y, z});
 }
 

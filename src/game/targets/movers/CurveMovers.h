@@ -30,9 +30,10 @@ public:
     std::vector<Vec3> vecList;
 
     void OnFirstFrame() override;
-    void OnPhysicsStep() override;
+    void OnPhysicsStep() override { TakePose(); }
 
 private:
+    void TakePose() override;
     Vec3 PointAt(float t) const;
     int LastIndex() const { return static_cast<int>(vecList.size()) - 1; }
 
@@ -64,9 +65,10 @@ public:
     Ease ease1 = Ease::Linear;
 
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnFrame() override { TakePose(); }
 
 private:
+    void TakePose() override;
     float& Coordinate(int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
     void StartChain(int axis);
     // A rest, then through the middle to the waypoint `end`.

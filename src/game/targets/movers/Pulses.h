@@ -17,9 +17,11 @@ public:
     float RoatatePeriod = 0;
 
     void OnFirstFrame() override { OpStart(); }
-    void OnPhysicsStep() override { Object().SetLocalAngles({rotateX, 0, ExcursionAngle}); }
+    void OnPhysicsStep() override { TakePose(); }
 
 private:
+    void TakePose() override { Object().SetLocalAngles({rotateX, 0, ExcursionAngle}); }
+
     float rotateX = 0;
 };
 

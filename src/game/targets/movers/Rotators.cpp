@@ -14,7 +14,7 @@ void RotateBasic::OnFirstFrame() {
     TweenMananger::AddTwensEvent(*this);
 }
 
-void RotateBasic::OnPhysicsStep() {
+void RotateBasic::TakePose() {
     vector3 = OnAxes(M_Rotate, Rotate);
     Object().SetLocalAngles(vector3);
 }

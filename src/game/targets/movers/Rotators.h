@@ -24,9 +24,11 @@ public:
     engine::Ease Ease = Ease::InOutQuad;
 
     void OnFirstFrame() override;
-    void OnPhysicsStep() override;
+    void OnPhysicsStep() override { TakePose(); }
 
 protected:
+    void TakePose() override;
+
     float Rotate = 0;
     float time = 0;
 };

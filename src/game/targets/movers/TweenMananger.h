@@ -15,13 +15,19 @@ class TweenStateBasic : public Component {
 public:
     // "Tween play": goes on from where it stood.
     void TweenPaly() const { ForEachTween(&Tween::Play); }
-    void StopTween() const { ForEachTween(&Tween::Pause); }
+    void StopTween() {
+        ForEachTween(&Tween::Pause);
+        if (IsRunning()) TakePose();
+    }
 
     SaveType saveType = SaveType::One;
 
     void OnDestroy() override;
 
 protected:
+    // For a mover whose tweens drive numbers: puts its object where they say. The object lags a step behind
+    // them, and must catch up before a shot's ray is cast, or it would slip away from the arrow afterwards.
+    virtual void TakePose() {}
     // Makes the tween the running step, and goes on with `next` when it completes.
     void Step(Tween tween, std::function<void()> next) { m_Tween = tween.OnComplete(std::move(next)); }
     // A step in which nothing moves; the member `clock` counts its seconds.
