@@ -9,6 +9,7 @@
 #include "game/shooting/Tag.h"
 #include "game/targets/hits/LevelManangr.h"
 #include "game/targets/hits/StateBasic.h"
+#include "game/targets/targets/ShatteringTargets.h"
 
 namespace playtest {
 namespace {
@@ -47,7 +48,9 @@ int PointsOf(const Collider& collider) {
     if (object.Tag() == Tag::Balloon) return kBalloonPoints;
     const bool isGraded =
         Tag::IsOneOf(object.Tag(), {Tag::Doll, Tag::Broken, Tag::XiGua, Tag::XiGuaAdd, Tag::Daiup});
-    return isGraded ? ParseInt(object.Name()).value_or(0) : 0;
+    if (!isGraded) return 0;
+    const bool addsPoints = object.GetInAncestors<DishScript>() || object.GetInAncestors<BadPersonScript>();
+    return ParseInt(object.Name()).value_or(0) + (addsPoints ? ShatteringTarget::kOwnPoints : 0);
 }
 
 // A player aims at the middle of a breakable thing, not at one of its fragments.

@@ -18,8 +18,6 @@ constexpr int kRackColumns = 3, kRackShelves = 2;
 const Vec2 kRackSize{37, 28};
 // Against the reaction's push, and against a script's far stronger blast.
 constexpr float kPushedMass = 2, kBlastedMass = 5;
-// A dish's and a villain's script reports this much itself.
-constexpr int kScriptPoints = 5;
 
 constexpr float HeightOf(BoardShape shape) {
     return shape == BoardShape::Square ? 13 : shape == BoardShape::Round ? 14 : 13.34f;
@@ -68,9 +66,9 @@ void AddShatterScript(SceneObject& object, AudioType sound) {
 }
 
 int ColliderPoints(const Style& style) {
-    if (style.points < kScriptPoints)
-        throw Fault("A dish or a villain is worth at least {} points", kScriptPoints);
-    return style.points - kScriptPoints;
+    if (style.points < ShatteringTarget::kOwnPoints)
+        throw Fault("A dish or a villain is worth at least {} points", ShatteringTarget::kOwnPoints);
+    return style.points - ShatteringTarget::kOwnPoints;
 }
 
 void MakeVillain(SceneObject& object, const Style& style) {

@@ -251,9 +251,31 @@ void BulbSign(SceneObject& root, const Entry&) {
     AddSharedCloseUp(root, kUp * 24.f);
 }
 
+Color ClothNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Color> kCloths[] = {
+        {"navy", Rgb(0x35508c)}, {"pine", Rgb(0x1f6a68)}, {"plum", Rgb(0x5e3670)}, {"cream", Rgb(0xe6d6b0)}};
+    for (const auto& [clothName, color] : kCloths) {
+        if (clothName == name) return color;
+    }
+    throw Fault("There is no cloth \"{}\"", name);
+}
+
+// A plain curtain, against which small targets stand out from the scenery.
+void Backdrop(SceneObject& root, const Entry& entry) {
+    const float half = entry.Number("width", 80) / 2, height = entry.Number("height", 50);
+    const Color cloth = ClothNamed(entry.Text("color", "navy")), paint = PaintAt({half, height, 0});
+    const int folds = static_cast<int>(half / 2) | 1;
+    AddWood(root, Slab({-half, 0, 0}, {half, height, 1}, kDarkTimber)
+                      .Add(Stripes({-half, 0}, {half, height}, -0.2f, folds, cloth, cloth.Shaded(1.12f)))
+                      .Add(Counter({2 * half, 4, 3}, paint))
+                      .Add(Pylon({half, height + 5, -1}, paint).Mirror())
+                      .Add(Awning(2 * half, 5, paint), {0, height, -5}));
+}
+
 }  // namespace
 
 void RegisterStalls() {
+    RegisterPiece("backdrop", {Backdrop});
     RegisterPiece("turntables", {Turntables});
     RegisterPiece("windmills", {Windmills});
     RegisterPiece("conveyor", {Conveyor});

@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 // What a dish or a villain is worth.
-constexpr int kOwnPoints = 5;
 constexpr float kBlastForce = 10000;
 constexpr float kGlassBlastRadius = 200;
 constexpr std::string_view kGlassName = "玻璃球";

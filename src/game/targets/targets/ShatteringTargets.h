@@ -8,6 +8,10 @@ namespace game {
 // Glass, china or plaster: loose pieces that are held in place until a hit throws them apart.
 // Each kind has `AddGrivacy` (gravity) for its hit clip. Where its close-up "Camera" is depends on the level.
 class ShatteringTarget : public Component {
+public:
+    // What a dish or a villain reports by itself, on top of its collider's points.
+    static constexpr int kOwnPoints = 5;
+
 protected:
     using Pool = std::vector<Ref<SceneObject>>;
 
