@@ -1,5 +1,6 @@
 #include "content/targets/TargetKit.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "game/shooting/Tag.h"
 
 namespace content::targets {
@@ -11,6 +12,14 @@ constexpr float kSwerveSpeed = 10;
 const Vec3 kKickDrift{0, 25, 13};
 constexpr float kCrumbSeconds = 2.2f;
 constexpr float kCrumbShrinkSeconds = 0.4f;
+
+// A fractured model takes about a megabyte for each colour, so those of levels long past are let go.
+constexpr int kLoadsKeptUnused = 8;
+
+struct Shelved {
+    Fractured model;
+    int lastLoad = 0;
+};
 
 // Gives each triangle of the trim to the fragment that is nearest.
 void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
@@ -57,7 +66,14 @@ public:
 
 const Fractured& FracturedOf(const std::string& key, float drop, int count,
                              const std::function<models::Breakable()>& model) {
-    return Resources::Cached(key, [&] { return Fracture(model(), drop, count); });
+    auto& shelf = Services::Get<Resources::Cache<Shelved>>().entries;
+    const int loads = Scenes::LoadCount();
+    if (!shelf.contains(key)) {
+        std::erase_if(shelf, [=](const auto& entry) { return loads - entry.second.lastLoad > kLoadsKeptUnused; });
+        shelf[key] = {Fracture(model(), drop, count)};
+    }
+    shelf[key].lastLoad = loads;
+    return shelf[key].model;
 }
 
 void AddFragments(SceneObject& holder, const Fractured& model, int points, float mass) {

@@ -74,6 +74,7 @@ struct Fractured {
     std::vector<Fragment> fragments;
 };
 
+// The reference is good until the next scene is loaded; the meshes last as long as they are held.
 const Fractured& FracturedOf(const std::string& key, float drop, int count,
                              const std::function<models::Breakable()>& model);
 // Each fragment becomes a child with a trigger and a body at rest.
