@@ -69,7 +69,8 @@ const Fractured& FracturedOf(const std::string& key, float drop, int count,
     auto& shelf = Services::Get<Resources::Cache<Shelved>>().entries;
     const int loads = Scenes::LoadCount();
     if (!shelf.contains(key)) {
-        std::erase_if(shelf, [=](const auto& entry) { return loads - entry.second.lastLoad > kLoadsKeptUnused; });
+        std::erase_if(shelf,
+                      [=](const auto& entry) { return loads - entry.second.lastLoad > kLoadsKeptUnused; });
         shelf[key] = {Fracture(model(), drop, count)};
     }
     shelf[key].lastLoad = loads;
