@@ -244,6 +244,16 @@ SceneObject& AddScrollList(SceneObject& parent, std::string_view name, const Pla
     return AddScrollView(parent, name, place).Add<GridLayout>(columns, cell, spacing).Object();
 }
 
+void AddEmptySlots(SceneObject& parent, const Place& place, int columns, int rows, Vec2 cell, Vec2 spacing) {
+    SceneObject& grid = AddGroup(parent, "Slots", place).AddChild("Grid");
+    Put(grid, {{0, 1}, {1, 1}}).SetPivot({0.5f, 1});
+    grid.Add<GridLayout>(columns, cell, spacing);
+    for (int i = 0; i < columns * rows; ++i) {
+        Image& slot = AddImage(grid, "Slot", At(0, 0, 1), "Ui/Rounded", kBrown.WithAlpha(0.12f));
+        AddIcon(slot.Object(), "Target", At(0, 0, 120)).SetAlpha(0.12f);
+    }
+}
+
 Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue) {
     Put(root, Fill());
     Image& dimmer = AddDimmer(root);

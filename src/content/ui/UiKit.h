@@ -123,6 +123,8 @@ SceneObject& AddScrollList(SceneObject& parent, std::string_view name, const Pla
                            Vec2 cell, Vec2 spacing = {16, 16});
 // The same without a grid: the content hangs from the top, and its height is the caller's to set.
 SceneObject& AddScrollView(SceneObject& parent, std::string_view name, const Place& place);
+// Faint cells to put behind a list with the same grid, so that a short list leaves no bare panel.
+void AddEmptySlots(SceneObject& parent, const Place& place, int columns, int rows, Vec2 cell, Vec2 spacing);
 
 // A dimmer and a cream panel that pops up. The ribbon covers the top 100 units of `body`, the rim 40.
 struct Dialog {

@@ -12,6 +12,8 @@ using namespace ui;
 
 constexpr Vec2 kPanelSize{940, 1500};
 constexpr Vec2 kRowSize{836, 250};
+constexpr Vec2 kRowSpacing{14, 14};
+constexpr int kRowsShown = 5;
 
 // A finished mission stands out in amber.
 class RowLook : public Component {
@@ -54,6 +56,7 @@ public:
 void AddAllDoneNote(SceneObject& panel, SceneObject& list) {
     SceneObject& note = AddGroup(panel, "AllDone");
     note.Add<EmptyListNote>().list = list;
+    AddImage(note, "Card", Fill(52, 106, 52, 88), "Ui/CardAmber").Object().SetActive(false);
     AddIcon(note, "Crown", At(0, 120, 320)).Object().SetActive(false);
     AddLabel(note, "Text", At(0, -120, 760, 80), "Every mission is complete!", Ink(60))
         .Object()
@@ -75,8 +78,9 @@ void BuildMissionView(SceneObject& root) {
     view.Text = AddRibbon(panel, Top(0, -22, 680, 150), "", Hue::Green);
     view.btn_Close = AddIconButton(panel, "Close", TopRight(-44, -34, 112), "Close", Hue::Red);
 
+    AddEmptySlots(panel, Fill(0, 106, 0, 0), 1, kRowsShown, kRowSize, kRowSpacing);
     RectLayout& list = Put(panel.AddChild("Rows"), Top(0, -106, kRowSize.x)).SetPivot({0.5f, 1});
-    view.Content = list.Object().Add<GridLayout>(1, kRowSize, Vec2(14)).Object();
+    view.Content = list.Object().Add<GridLayout>(1, kRowSize, kRowSpacing).Object();
     view.Item = AddRow(panel);
     AddAllDoneNote(panel, *view.Content);
     view.ItenmResetButton = AddIconButton(panel, "Reset", TopLeft(44, -34, 112), "Retry").Object();

@@ -4,7 +4,6 @@
 #include "content/ui/View.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Layouts.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/shop/UIShoppingView.h"
 
@@ -117,18 +116,6 @@ WeaponItem& AddCell(SceneObject& parent) {
     return item;
 }
 
-// The two rows that show without scrolling, so that a short list leaves no bare shelf.
-void AddEmptySlots(SceneObject& shelf, const Place& place) {
-    RectLayout& slots =
-        Put(AddGroup(shelf, "Slots", place).AddChild("Grid"), {{0, 1}, {1, 1}}).SetPivot({0.5f, 1});
-    slots.Object().Add<GridLayout>(kShelfColumns, kCellSize, kCellSpacing);
-    for (int i = 0; i < 2 * kShelfColumns; ++i) {
-        SceneObject& slot =
-            AddImage(slots.Object(), "Slot", At(0, 0, 1), "Ui/Rounded", kBrown.WithAlpha(0.12f)).Object();
-        AddIcon(slot, "Target", At(0, 0, 120)).SetAlpha(0.12f);
-    }
-}
-
 void AddShelf(SceneObject& page, UIShoppingView& view) {
     const float height = kShelfHeight - kMargin;
     SceneObject& shelf =
@@ -137,7 +124,7 @@ void AddShelf(SceneObject& page, UIShoppingView& view) {
     view.premium = AddListSwitch(shelf, "ForDiamonds", 0, "Diamond", "PREMIUM", view.premiumIocn);
     view.owned = AddListSwitch(shelf, "Owned", 1, "Tick", "OWNED", view.ownedIocn);
     const Place list = Fill(24, 142, 24, 40);
-    AddEmptySlots(shelf, list);
+    AddEmptySlots(shelf, list, kShelfColumns, 2, kCellSize, kCellSpacing);
     view.weaponCon = AddScrollList(shelf, "List", list, kShelfColumns, kCellSize, kCellSpacing);
     view.itemTemplate = AddCell(shelf);
 }
