@@ -1,5 +1,9 @@
 #include "engine/scene/Scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <map>
 #include <optional>
 
@@ -7,6 +11,13 @@
 
 namespace engine {
 namespace {
+
+// The allocator would keep the holes that old scenes leave, tens of megabytes in a long sitting.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 struct Request {
     int ticket;
@@ -110,6 +121,7 @@ void Advance() {
     if (!loader.request) return;
     if (!loader.request->isHeld) {
         loader.Activate(*std::exchange(loader.request, std::nullopt));
+        ReturnFreeMemory();
     } else if (!loader.request->stage) {
         loader.request->stage = loader.Build(loader.request->name);
     }
