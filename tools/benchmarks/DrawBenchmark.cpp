@@ -29,7 +29,8 @@ int main() {
     }
     std::ranges::sort(times);
     fmt::print(
-        "{} triangles in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at the 99th percentile\n",
+        "{} triangles left after culling, in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at the "
+        "99th percentile\n",
         cost.triangles, cost.drawCalls, times.front(), times[kFrames / 2], times[kFrames * 99 / 100]);
     return Faults::Count();
 }

@@ -68,8 +68,12 @@ void Geometry::Upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(),
                  GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(GLuint), mesh.indices.data(),
-                 GL_DYNAMIC_DRAW);
+    UploadIndices(mesh.indices);
+}
+
+void Geometry::UploadIndices(const std::vector<std::uint32_t>& list) {
+    glBindVertexArray(layout);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.size() * sizeof(GLuint), list.data(), GL_DYNAMIC_DRAW);
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {

@@ -34,6 +34,8 @@ public:
     Geometry();
 
     void Upload(const Mesh& mesh);
+    // Keeps the vertices.
+    void UploadIndices(const std::vector<std::uint32_t>& list);
     void Draw(std::size_t firstIndex, std::size_t count) const;
 
 private:

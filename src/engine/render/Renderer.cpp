@@ -1,8 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/matrix.hpp>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Billboards.h"
@@ -14,25 +12,9 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kShadowMapSize = 2048;
 constexpr int kShadowUnit = 7;
-
-class Frustum {
-public:
-    explicit Frustum(const Mat4& worldToClip) {
-        const Mat4 rows = glm::transpose(worldToClip);
-        for (int i = 0; i < 6; ++i) {
-            const Vec4 plane = rows[3] + (i < 3 ? rows[i] : -rows[i - 3]);
-            planes[i] = plane / glm::length(Vec3(plane));
-        }
-    }
-
-    bool Touches(Vec4 sphere) const {
-        return std::ranges::all_of(
-            planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) > -sphere.w; });
-    }
-
-private:
-    std::array<Vec4, 6> planes;
-};
+// Software GL fills pixels on other threads, but only of what has been flushed. Handing it this many
+// triangles at a time lets it fill them while the next are placed.
+constexpr std::size_t kIndicesPerFlush = 3 * 12'000;
 
 // The view along the sun's rays that just holds the box, and whatever stands between it and the sun.
 Mat4 SunView(Vec3 direction, const Bounds& box) {
@@ -60,7 +42,7 @@ void Clear(float alpha) {
 
 }  // namespace
 
-Renderer::Renderer(bool multisample) : samples(multisample ? kSamples : 0) {
+Renderer::Renderer(bool multisample) : samples(multisample ? kSamples : 0), isSoftware(IsSoftware()) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -81,6 +63,7 @@ bool Renderer::IsSoftware() {
 
 Renderer::Statistics Renderer::Draw(const DrawList& worldUi, const DrawList& screenUi) {
     statistics = {};
+    unflushed = 0;
     RenderScene& scene = RenderScene::Get();
     textures.ForgetExpired();
     SetLight();
@@ -147,6 +130,7 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
         return hasSky && r.castsShadow && isOnLayer(r) && frustum.Touches({fallen, sphere.w * slant});
     };
     Join(moving, [&](const MeshRenderer& r) { return !r.isStatic && (isSeen(r) || castsIntoView(r)); });
+    CullScenery(view, frustum, isSeen);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -205,9 +189,26 @@ void Renderer::DrawParts(const Batch& batch, const Filter& filter, const Materia
     flush();
 }
 
+// Most of a scene lies outside the view or faces away, and is cheaper to leave out here than in the driver.
+void Renderer::CullScenery(const View& view, const Frustum& frustum, const Filter& isSeen) {
+    const bool isOrthographic = view.projection[3].w != 0;
+    const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
+    scratch.indices.clear();
+    scenery.parts.clear();
+    for (const Part& whole : wholeScenery) {
+        if (!isSeen(*whole.renderer)) continue;
+        const std::size_t first = scratch.indices.size();
+        facets.AppendSeen(scratch.indices, whole.firstIndex, whole.count, eye, frustum);
+        scenery.parts.push_back({whole.renderer, first, scratch.indices.size() - first});
+    }
+    scenery.geometry.UploadIndices(scratch.indices);
+}
+
 void Renderer::UpdateStatic() {
     sceneryVersion = RenderScene::Get().staticVersion;
     Join(scenery, [](const MeshRenderer& renderer) { return renderer.isStatic; });
+    wholeScenery = scenery.parts;
+    facets = Facets(scratch);
     scratch = {};
 
     const Mat4 sunView = SunView(sunDirection, atmosphere.shadowBox);
@@ -297,9 +298,16 @@ bool Renderer::Use(const Material& material, const TexturePtr& mainTexture) {
 }
 
 void Renderer::Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std::size_t count) {
-    geometry.Draw(firstIndex, count);
-    ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(count / 3);
+    while (count > 0) {
+        const std::size_t share = isSoftware ? std::min(count, kIndicesPerFlush - unflushed) : count;
+        geometry.Draw(firstIndex, share);
+        ++statistics.drawCalls;
+        firstIndex += share;
+        count -= share;
+        unflushed = (unflushed + share) % kIndicesPerFlush;
+        if (isSoftware && unflushed == 0) glFlush();
+    }
 }
 
 void Renderer::SetView(const View& view) {

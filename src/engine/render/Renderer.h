@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/Culling.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
@@ -44,6 +45,7 @@ private:
     void DrawScene(const View& view, bool hasSky);
     void Join(Batch& batch, const Filter& filter);
     void DrawParts(const Batch& batch, const Filter& filter, const Material* override = nullptr);
+    void CullScenery(const View& view, const Frustum& frustum, const Filter& isSeen);
     void UpdateStatic();
     void DrawGroundShadows(const Filter& filter);
     void DrawBillboards(const View& view);
@@ -56,6 +58,9 @@ private:
     static void BindWindow();
 
     int samples;
+    bool isSoftware;
+    // Indices drawn since the last flush.
+    std::size_t unflushed = 0;
     std::map<std::string, gpu::Program, std::less<>> programs;
     gpu::Textures textures;
     // What every shader may read, beside its material's parameters.
@@ -63,7 +68,10 @@ private:
     Atmosphere atmosphere;
     Vec3 sunDirection;
 
+    // Its indices and parts are those that the last view saw of `wholeScenery`.
     Batch scenery;
+    std::vector<Part> wholeScenery;
+    Facets facets;
     int sceneryVersion = -1;
     Batch moving;
     Mesh scratch;

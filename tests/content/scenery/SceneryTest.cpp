@@ -69,7 +69,7 @@ TEST_P(SceneryTest, DrawsWithinItsBudget) {
     eye.Add<Camera>(0, 70.f);
     window.Draw();
     const Window::Cost cost = window.Draw();
-    EXPECT_THAT(cost.triangles, testing::AllOf(testing::Gt(10'000), testing::Lt(36'000)));
+    EXPECT_THAT(cost.triangles, testing::AllOf(testing::Gt(3'000), testing::Lt(20'000)));
     EXPECT_LE(cost.drawCalls, 12);
 }
 

@@ -187,7 +187,8 @@ TEST_P(DrawingTest, TheSampleSceneAndPageAreAFewDraws) {
     RunSeconds(1);
     Draw();
     const Window::Cost cost = Draw();
-    EXPECT_GT(cost.triangles, 50'000);
+    // Of some 54,000, the half that faces away is never handed to the driver.
+    EXPECT_THAT(cost.triangles, testing::AllOf(testing::Gt(20'000), testing::Lt(35'000)));
     EXPECT_LT(cost.drawCalls, 25);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// The space that a camera sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip);
+
+    // The centre, then the radius.
+    bool Touches(Vec4 sphere) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+// The triangles of a mesh that never moves, each with what tells whether a camera can see it.
+class Facets {
+public:
+    Facets() = default;
+    explicit Facets(const Mesh& mesh);
+
+    // Of a run of the mesh's indices, adds the triangles that face the eye and touch the frustum.
+    // The eye is a point, or with w = 0 the direction toward an orthographic camera.
+    void AppendSeen(std::vector<std::uint32_t>& indices, std::size_t firstIndex, std::size_t count, Vec4 eye,
+                    const Frustum& frustum) const;
+
+private:
+    struct Facet {
+        Vec3 front;
+        Vec4 sphere;
+        std::array<std::uint32_t, 3> corners;
+    };
+
+    std::vector<Facet> facets;
+};
+
+}  // namespace engine
