@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kControlPeriod = 16;
 constexpr float kFlat = 0.707f;
 constexpr float kSilence = 0.002f;
+// The limiter turns the gain down over this time before a peak, and back up over the release after it.
 constexpr float kLookAhead = 0.0015f;
+constexpr float kRelease = 0.04f;
 constexpr float kLoudnessWindow = 0.1f;
 
 enum class Pass { Low, Band, High };
@@ -111,12 +113,11 @@ Sound& Sound::Normalise(float peak) {
     return *this;
 }
 
-Sound& Sound::Limit(float ceiling, float release) {
+Sound& Sound::Limit(float ceiling) {
     const std::size_t count = samples.size(), ahead = SampleAt(kLookAhead);
-    const float recovery = 1 - std::exp(-1 / (release * kRate));
+    const float recovery = 1 - std::exp(-1 / (kRelease * kRate));
     std::vector<float> needed(count), gains(count);
-    for (std::size_t i = 0; i < count; ++i)
-        needed[i] = std::min(1.f, ceiling / std::abs(samples[i] + 1e-12f));
+    for (std::size_t i = 0; i < count; ++i) needed[i] = ceiling / std::max(std::abs(samples[i]), ceiling);
     float gain = 1;
     for (std::size_t i = 0; i < count; ++i) {
         const auto next = needed.begin() + static_cast<std::ptrdiff_t>(i);

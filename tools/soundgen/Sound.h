@@ -30,9 +30,9 @@ public:
     // Rises over `attack`, and falls to silence over the last `release`.
     Sound& Fade(float attack, float release);
     Sound& Normalise(float peak = 1);
-    // Holds the peaks down to `ceiling`. The gain falls just before each peak and rises again over `release`,
-    // which keeps the shape of a transient where clipping would square it.
-    Sound& Limit(float ceiling, float release = 0.04f);
+    // Holds the peaks down to `ceiling`. The gain falls just before each peak and slowly rises again after
+    // it, which keeps the shape of a transient where clipping would square it.
+    Sound& Limit(float ceiling);
     // Rounds the peaks off, which thickens the sound.
     Sound& Saturate(float drive);
 
