@@ -75,6 +75,7 @@ Driver::Driver(const Setup& setup) {
     earlierSink = Log::SetSink([this](Log::Level, std::string_view line) { ++log[std::string(line)]; });
     try {
         options.Apply();
+        if (!setup.soundFile.empty()) recorder.emplace(setup.soundFile);
         if (setup.prepare) {
             SaveData record = SaveData::GetDefaultSaveData();
             setup.prepare(record);
@@ -100,6 +101,7 @@ void Driver::Step() {
     loadsSeen = Scenes::LoadCount();
     if (beforeFrame) beforeFrame();
     runtime->RunFrame();
+    if (recorder) recorder->RecordFrame();
     if (afterFrame) afterFrame();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Window.h"
 #include "game/foundation/save/SaveData.h"
+#include "playtest/SoundRecorder.h"
 
 namespace playtest {
 
@@ -22,6 +23,8 @@ struct Setup {
     std::string assetFolder;
     // Changes a first-launch record, which is then written as the save to start from.
     std::function<void(SaveData&)> prepare;
+    // Where to record the mixed sound of the run, if anywhere.
+    std::string soundFile;
 
     // A player who has passed the tutorial and has cleared every level below this one.
     Setup& Unlocked(int level);
@@ -85,6 +88,7 @@ private:
     std::map<std::string, int> log;
     Log::Sink earlierSink;
     std::optional<Runtime> runtime;
+    std::optional<SoundRecorder> recorder;
     std::optional<Window> window;
     Vec2 pointer;
     // The count of scene loads when the last frame began.

@@ -79,18 +79,25 @@ int main(int argc, char** argv) {
     const auto addCommand = [&](const char* name, const char* help, std::function<bool()> command) {
         return app.add_subcommand(name, help)->callback([&run, command] { run = command; });
     };
-    addCommand("script", "Read commands from standard input", [&] { return RunScript(setup, std::cin); });
+    const auto addSoundFile = [&](CLI::App& command) {
+        command.add_option("--audio-out", setup.soundFile, "Record the mixed sound into this WAV file");
+    };
+    addSoundFile(*addCommand("script", "Read commands from standard input",
+                             [&] { return RunScript(setup, std::cin); }));
 
     addCommand("bench", "Time the busiest level of each scene, and the hub", [&] { return RunBench(setup); });
 
     Run options;
     CLI::App& campaign = *addCommand("campaign", "Play levels, entered through the map", [&] {
+        if (!setup.soundFile.empty() && (!options.levels || options.levels->first != options.levels->last))
+            throw CLI::ValidationError("--audio-out", "records one level: give --levels N-N");
         return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill,
                            options.jobs, options.needsGold);
     });
     options.AddLevels(campaign);
     options.AddSkill(campaign);
     options.AddJobs(campaign);
+    addSoundFile(campaign);
     campaign.add_flag("--require-gold", options.needsGold,
                       "Fail unless every level ends in gold with no fallback");
 

@@ -44,7 +44,7 @@ Sound Rain() {
 }  // namespace
 
 Clips AmbienceClips() {
-    return {{"风吹树叶", 0.25f, WindInLeaves, true}, {"环境下雨", 0.22f, Rain, true}};
+    return {{"风吹树叶", 0.14f, WindInLeaves, true}, {"环境下雨", 0.12f, Rain, true}};
 }
 
 }  // namespace soundgen

@@ -11,7 +11,8 @@ Sound Creak(const Curve& rate, float hertz, float seconds) {
     for (const Mode& mode : kWood)
         creak.Add(Sound(slips).BandPass(Glide(hertz * mode.ratio, 1.3f * hertz * mode.ratio, seconds), 14),
                   mode.gain);
-    return creak.Normalise().Fade(seconds * 0.25f, seconds * 0.2f);
+    // Rounding the peaks of the slips lets their ringing through: a creak heard over the music.
+    return creak.Saturate(3).Fade(seconds * 0.25f, seconds * 0.2f);
 }
 
 // The nock clicks on, then the shaft slides back over the rest while the limbs bend.
@@ -43,14 +44,14 @@ Sound DrawReady() {
 
 Clips BowClips() {
     return {
-        {"LaGong", 0.75f, [] { return Draw(420, 0.9f); }},
-        {"LaGong2", 0.6f, [] { return Draw(330, 1.1f); }},
-        {"拉弓2", 0.6f, [] { return Draw(520, 0.7f); }},  // a light bow drawn
-        {"拉弓不松手", 0.45f, FullDrawHeld},
-        {"Ready", 0.4f, DrawReady},
-        {"Shot", 0.75f, [] { return Release(131, 0.45f); }},
-        {"Shot2", 0.75f, [] { return Release(110, 1); }},
-        {"射箭出去", 0.75f, [] { return Release(165, 0.65f); }},  // an arrow loosed
+        {"LaGong", 0.3f, [] { return Draw(420, 0.9f); }},
+        {"LaGong2", 0.26f, [] { return Draw(330, 1.1f); }},
+        {"拉弓2", 0.26f, [] { return Draw(520, 0.7f); }},  // a light bow drawn
+        {"拉弓不松手", 0.2f, FullDrawHeld},
+        {"Ready", 0.2f, DrawReady},
+        {"Shot", 0.34f, [] { return Release(131, 0.45f); }},
+        {"Shot2", 0.34f, [] { return Release(110, 1); }},
+        {"射箭出去", 0.34f, [] { return Release(165, 0.65f); }},  // an arrow loosed
     };
 }
 

@@ -121,31 +121,31 @@ Sound Explosion() {
 
 Clips ImpactClips() {
     return {
-        {"Target", 0.85f, [] { return IntoStraw(230); }},
-        {"射中靶子", 0.85f, [] { return IntoStraw(280); }},  // the target struck
-        {"Wooden", 0.8f, [] { return IntoWood(290, 30); }},
-        {"击中木头", 0.8f, [] { return IntoWood(220, 26); }},     // a log struck
-        {"击中木头2", 0.8f, [] { return IntoWood(350, 36); }},    // a post struck
-        {"new击中板子", 0.8f, [] { return IntoWood(470, 42); }},  // a board struck
-        {"木头击碎", 0.8f, [] { return Splinter(260, 18); }},     // wood smashed
-        {"盒子破", 0.8f, [] { return Splinter(150, 9); }},        // a box broken
-        {"HitRuan", 0.8f, IntoSoil},
-        {"Qiang", 0.75f, OffWall},
-        {"HitTie", 0.7f, [] { return Clang(kSteel, 880, 0.7f); }},
-        {"Metal", 0.7f, [] { return Clang(kSteel, 520, 1.1f); }},
-        {"射击铁皮", 0.7f, [] { return Clang(kSheet, 210, 0.9f); }},  // sheet iron struck
-        {"易拉罐金属打击", 0.7f, CanTumbling},
-        {"Bottle1", 0.8f, [] { return Bottle(1050); }},
-        {"Bottle2", 0.8f, [] { return Bottle(1280); }},
-        {"酒瓶", 0.8f, [] { return Bottle(820); }},  // a wine bottle
-        {"Bulb1", 0.75f, Bulb},
-        {"Glass", 0.75f, [] { return Shatter(kGlass, 1400, 70, 0.9f); }},
-        {"Glass1", 0.75f, [] { return Shatter(kCeramic, 1500, 40, 0.6f); }},
-        {"玻璃杯子", 0.75f, [] { return Shatter(kGlass, 1850, 26, 0.5f); }},  // a drinking glass
-        {"Pan", 0.75f, [] { return Shatter(kCeramic, 900, 24, 0.55f); }},     // a plate
-        {"气球破", 0.8f, BalloonPop},
-        {"西瓜碎", 0.8f, MelonSplat},
-        {"Bomb", 0.88f, Explosion},
+        {"Target", 0.36f, [] { return IntoStraw(230); }},
+        {"射中靶子", 0.36f, [] { return IntoStraw(280); }},  // the target struck
+        {"Wooden", 0.34f, [] { return IntoWood(290, 30); }},
+        {"击中木头", 0.34f, [] { return IntoWood(220, 26); }},     // a log struck
+        {"击中木头2", 0.34f, [] { return IntoWood(350, 36); }},    // a post struck
+        {"new击中板子", 0.34f, [] { return IntoWood(470, 42); }},  // a board struck
+        {"木头击碎", 0.34f, [] { return Splinter(260, 18); }},     // wood smashed
+        {"盒子破", 0.34f, [] { return Splinter(150, 9); }},        // a box broken
+        {"HitRuan", 0.34f, IntoSoil},
+        {"Qiang", 0.32f, OffWall},
+        {"HitTie", 0.3f, [] { return Clang(kSteel, 880, 0.7f); }},
+        {"Metal", 0.3f, [] { return Clang(kSteel, 520, 1.1f); }},
+        {"射击铁皮", 0.3f, [] { return Clang(kSheet, 210, 0.9f); }},  // sheet iron struck
+        {"易拉罐金属打击", 0.3f, CanTumbling},
+        {"Bottle1", 0.34f, [] { return Bottle(1050); }},
+        {"Bottle2", 0.34f, [] { return Bottle(1280); }},
+        {"酒瓶", 0.34f, [] { return Bottle(820); }},  // a wine bottle
+        {"Bulb1", 0.32f, Bulb},
+        {"Glass", 0.32f, [] { return Shatter(kGlass, 1400, 70, 0.9f); }},
+        {"Glass1", 0.32f, [] { return Shatter(kCeramic, 1500, 40, 0.6f); }},
+        {"玻璃杯子", 0.32f, [] { return Shatter(kGlass, 1850, 26, 0.5f); }},  // a drinking glass
+        {"Pan", 0.32f, [] { return Shatter(kCeramic, 900, 24, 0.55f); }},     // a plate
+        {"气球破", 0.34f, BalloonPop},
+        {"西瓜碎", 0.34f, MelonSplat},
+        {"Bomb", 0.37f, Explosion},
     };
 }
 

@@ -10,7 +10,7 @@ Sound Coins(int count, float seconds) {
 }
 
 Sound Click() {
-    return Thump(520, 900, 0.08f).Add(Strike(kWood, 1500, 0.025f), 0.45f);
+    return Thump(520, 900, 0.08f).Add(Strike(kWood, 1500, 0.025f), 0.45f).Saturate(2);
 }
 
 Sound PageTurn() {
@@ -77,10 +77,10 @@ Sound Victory() {
 
 Clips InterfaceClips() {
     return {
-        {"Click", 0.5f, Click},     {"FanYe", 0.45f, PageTurn},  {"PiPei", 0.5f, MatchTick},
-        {"Goal", 0.6f, Goal},       {"Miss", 0.45f, Miss},       {"新关卡点", 0.55f, MedalReached},
-        {"购买", 0.65f, Purchase},  {"reward", 0.65f, Reward},   {"LiWu", 0.6f, GiftOpened},
-        {"kongtou", 0.7f, Airdrop}, {"new胜利", 0.65f, Victory},
+        {"Click", 0.34f, Click},     {"FanYe", 0.24f, PageTurn},  {"PiPei", 0.3f, MatchTick},
+        {"Goal", 0.3f, Goal},        {"Miss", 0.24f, Miss},       {"新关卡点", 0.28f, MedalReached},
+        {"购买", 0.32f, Purchase},   {"reward", 0.32f, Reward},   {"LiWu", 0.3f, GiftOpened},
+        {"kongtou", 0.32f, Airdrop}, {"new胜利", 0.32f, Victory},
     };
 }
 

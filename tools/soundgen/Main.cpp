@@ -9,6 +9,10 @@
 namespace soundgen {
 namespace {
 
+// How far an effect's peaks may stand above its loudness: the limit on a strike's first few milliseconds, so
+// that it can be loud and still leave room for a second sound at once.
+constexpr float kEffectCrest = 2.0f;
+
 // A seed of its own keeps a clip the same when others are added or changed.
 std::uint32_t SeedOf(const std::string& name) {
     std::uint32_t seed = 0;
@@ -19,7 +23,10 @@ std::uint32_t SeedOf(const std::string& name) {
 Sound Render(const Clip& clip) {
     Seed(SeedOf(clip.name));
     Sound sound = clip.make();
-    if (!clip.loops) sound.HighPass(25).Normalise().Trim().Fade(0.0005f, 0.01f);
+    if (!clip.loops) {
+        sound.HighPass(25).Normalise();
+        sound.Limit(kEffectCrest * sound.Loudness()).Trim().Fade(0.0005f, 0.01f);
+    }
     return sound.Normalise(clip.peak);
 }
 

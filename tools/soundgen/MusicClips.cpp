@@ -164,14 +164,14 @@ Sound MatchResult() {
 
 Clips MusicClips() {
     return {
-        {"MainBgm", 0.34f, TitleTheme, true},
-        {"new主界面音乐", 0.3f, HubTheme, true},
-        {"Bgm1", 0.22f, DayTheme, true},
-        {"环境夜晚", 0.22f, DuskTheme, true},
-        {"timecount", 0.28f, AgainstTheClock, true},
-        {"end", 0.5f, TimeOut},
-        {"Medal", 0.5f, LevelResult},
-        {"PiPeiJieShu", 0.4f, MatchResult},
+        {"MainBgm", 0.12f, TitleTheme, true},
+        {"new主界面音乐", 0.14f, HubTheme, true},
+        {"Bgm1", 0.14f, DayTheme, true},
+        {"环境夜晚", 0.12f, DuskTheme, true},
+        {"timecount", 0.15f, AgainstTheClock, true},
+        {"end", 0.19f, TimeOut},
+        {"Medal", 0.19f, LevelResult},
+        {"PiPeiJieShu", 0.17f, MatchResult},
     };
 }
 

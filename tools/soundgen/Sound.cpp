@@ -13,6 +13,10 @@ namespace {
 constexpr std::size_t kControlPeriod = 16;
 constexpr float kFlat = 0.707f;
 constexpr float kSilence = 0.002f;
+// The limiter turns the gain down over this time before a peak, and back up over the release after it.
+constexpr float kLookAhead = 0.0015f;
+constexpr float kRelease = 0.04f;
+constexpr float kLoudnessWindow = 0.1f;
 
 enum class Pass { Low, Band, High };
 
@@ -107,6 +111,38 @@ Sound& Sound::Normalise(float peak) {
     for (float sample : samples) highest = std::max(highest, std::abs(sample));
     for (float& sample : samples) sample *= peak / highest;
     return *this;
+}
+
+Sound& Sound::Limit(float ceiling) {
+    const std::size_t count = samples.size(), ahead = SampleAt(kLookAhead);
+    const float recovery = 1 - std::exp(-1 / (kRelease * kRate));
+    std::vector<float> needed(count), gains(count);
+    for (std::size_t i = 0; i < count; ++i) needed[i] = ceiling / std::max(std::abs(samples[i]), ceiling);
+    float gain = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto next = needed.begin() + static_cast<std::ptrdiff_t>(i);
+        gain =
+            std::min(*std::min_element(next, next + static_cast<std::ptrdiff_t>(std::min(ahead, count - i))),
+                     gain + (1 - gain) * recovery);
+        gains[i] = gain;
+    }
+    // Every gain averaged here looked ahead to this sample, so the mean never lets its peak through.
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        sum += gains[i] - (i >= ahead ? gains[i - ahead] : 0);
+        samples[i] *= static_cast<float>(sum / std::min(i + 1, ahead));
+    }
+    return *this;
+}
+
+float Sound::Loudness() const {
+    const std::size_t window = std::min(SampleAt(kLoudnessWindow), samples.size());
+    double energy = 0, loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+        loudest = std::max(loudest, energy);
+    }
+    return static_cast<float>(std::sqrt(loudest / std::max<std::size_t>(window, 1)));
 }
 
 Sound& Sound::Saturate(float drive) {

@@ -21,6 +21,8 @@ public:
 
     static std::size_t SampleAt(double seconds) { return static_cast<std::size_t>(seconds * kRate + 0.5); }
     float Seconds() const { return static_cast<float>(samples.size()) / kRate; }
+    // The root mean square of its loudest tenth of a second: how loud it is heard, beside its peak.
+    float Loudness() const;
 
     // Mixes another sound in, growing to hold it.
     Sound& Add(const Sound& other, float gain = 1, double at = 0);
@@ -28,6 +30,9 @@ public:
     // Rises over `attack`, and falls to silence over the last `release`.
     Sound& Fade(float attack, float release);
     Sound& Normalise(float peak = 1);
+    // Holds the peaks down to `ceiling`. The gain falls just before each peak and slowly rises again after
+    // it, which keeps the shape of a transient where clipping would square it.
+    Sound& Limit(float ceiling);
     // Rounds the peaks off, which thickens the sound.
     Sound& Saturate(float drive);
 

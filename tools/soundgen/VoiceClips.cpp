@@ -1,5 +1,7 @@
 #include <flite/flite.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +19,28 @@ cst_voice& Announcer() {
     return *voice;
 }
 
+// The voice at the generator's rate. Each sample is a windowed sinc through the voice's own, which leaves
+// no mirror image of its hiss above its highest frequency, as holding or joining the samples would.
+Sound Resampled(const cst_wave& wave) {
+    constexpr int kReach = 16;
+    constexpr float kPassed = 0.9f;
+    const float ratio = static_cast<float>(wave.sample_rate) / kRate;
+    const float cutoff = kPassed * std::min(1.f, 1 / ratio);
+    Sound sound(static_cast<float>(wave.num_samples) / wave.sample_rate);
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        const float at = i * ratio;
+        const int nearest = static_cast<int>(at);
+        for (int k = std::max(nearest - kReach + 1, 0); k <= std::min(nearest + kReach, wave.num_samples - 1);
+             ++k) {
+            const float x = at - k;
+            const float window = 0.5f + 0.5f * std::cos(kTurn / 2 * x / kReach);
+            const float sinc = x == 0 ? 1 : std::sin(kTurn / 2 * cutoff * x) / (kTurn / 2 * cutoff * x);
+            sound.samples[i] += wave.samples[k] / 32768.f * cutoff * sinc * window;
+        }
+    }
+    return sound;
+}
+
 // Excitement, from 0 to 1, raises the pitch and widens its swing.
 Sound Speak(const std::string& text, float excitement) {
     cst_features* manner = Announcer().features;
@@ -27,11 +51,8 @@ Sound Speak(const std::string& text, float excitement) {
                                                               delete_wave);
     if (!wave) throw std::runtime_error("Cannot speak \"" + text + "\"");
 
-    // Each sample is held to fill the higher rate; the low-pass takes the steps out.
-    Sound speech(static_cast<float>(wave->num_samples - 1) / wave->sample_rate);
-    for (std::size_t i = 0; i < speech.samples.size(); ++i)
-        speech.samples[i] = wave->samples[i * wave->sample_rate / kRate];
-    speech.LowPass(7000).LowPass(7000).HighPass(140);
+    Sound speech = Resampled(*wave);
+    speech.HighPass(140);
     // The raw voice is muffled: more presence lets it through the music.
     speech.Add(Sound(speech).HighPass(2500), 1.5f).Normalise(0.1f).Trim();
     return speech.Fade(0.005f, 0.03f).Saturate(1.5f).Reverb(0.7f, 0.13f);
@@ -39,12 +60,12 @@ Sound Speak(const std::string& text, float excitement) {
 
 Clip Points(int points) {
     const std::string number = std::to_string(points);
-    return {"newVO_" + number + "POINT", 0.55f,
+    return {"newVO_" + number + "POINT", 0.3f,
             [=] { return Speak(number + (points == 1 ? " point!" : " points!"), points / 12.f); }};
 }
 
 Clip Praise(const std::string& word, const std::string& sparkle) {
-    return {"new" + word, 0.65f, [=] {
+    return {"new" + word, 0.33f, [=] {
                 return Run(Chime, sparkle, 0.05f, 0.15f).Normalise(0.3f).Add(Speak(word + "!", 1), 1, 0.1f);
             }};
 }

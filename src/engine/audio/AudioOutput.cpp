@@ -6,8 +6,10 @@
 namespace engine {
 
 bool AudioOutput::OpenDevice() {
+    // Should several sounds at once ever pass full scale, the mixer turns them down rather than clip them.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     ALCdevice* device = alcOpenDevice(nullptr);
-    if (device) Services::Set(std::make_unique<AudioOutput>(device, nullptr));
+    if (device) Services::Set(std::make_unique<AudioOutput>(device, attributes));
     return device != nullptr;
 }
 
