@@ -43,7 +43,8 @@ Fractured Fracture(models::Breakable model, float drop, int count) {
     for (const Shape& hull : hulls) looks.push_back(hull.GetMesh());
     ShareOut(model.trim.GetMesh(), looks);
 
-    Fractured fractured{.whole = model.Whole().Finish()};
+    Fractured fractured{.whole = model.Whole().Finish(),
+                        .material = model.isGlass ? Material::Glass() : Material::Glossy()};
     for (int i = 0; i < count; ++i)
         fractured.fragments.push_back({std::make_shared<const Mesh>(std::move(looks[i])), hulls[i].Finish()});
     return fractured;
@@ -80,7 +81,7 @@ const Fractured& FracturedOf(const std::string& key, float drop, int count,
 void AddFragments(SceneObject& holder, const Fractured& model, int points, float mass) {
     for (const Fractured::Fragment& fragment : model.fragments) {
         SceneObject& piece = AddScoring(holder, points, Tag::Broken, fragment.hull);
-        piece.Add<MeshRenderer>(fragment.look, Material::Glossy());
+        piece.Add<MeshRenderer>(fragment.look, model.material);
         piece.Add<RigidBody>().mass = mass;
     }
 }
@@ -88,7 +89,7 @@ void AddFragments(SceneObject& holder, const Fractured& model, int points, float
 void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass) {
     AddFragments(holder, model, points, mass);
     for (SceneObject* piece : holder.Children()) piece->Require<MeshRenderer>().SetEnabled(false);
-    holder.Add<MeshRenderer>(model.whole, Material::Glossy());
+    holder.Add<MeshRenderer>(model.whole, model.material);
 }
 
 void BreakApart(SceneObject& holder) {

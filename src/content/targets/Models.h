@@ -13,6 +13,8 @@ struct Breakable {
     Shape trim;
     // The colour of a broken edge.
     Color inside;
+    // A body painted with some transparency is glass, and is drawn as such.
+    bool isGlass = false;
 
     Shape Whole() const { return Shape(body).Add(trim); }
 };

@@ -72,6 +72,8 @@ struct Fractured {
 
     MeshPtr whole;
     std::vector<Fragment> fragments;
+    // For the whole and the fragments alike.
+    MaterialPtr material;
 };
 
 // The reference is good until the next scene is loaded; the meshes last as long as they are held.

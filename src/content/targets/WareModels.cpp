@@ -40,7 +40,12 @@ Breakable Standing(Breakable model) {
 
 }  // namespace
 
+// How much of what is behind coloured glass is hidden: enough that a bottle still reads at range.
+constexpr float kBottleOpacity = 0.68f;
+constexpr float kGlassBallOpacity = 0.6f;
+
 Breakable Bottle(Color glass) {
+    glass = glass.WithAlpha(kBottleOpacity);
     const Shape::Outline profile{{0, 0},        {2.2f, 0},  {2.6f, 0.5f},   {2.6f, 7.8f}, {2.2f, 9.2f},
                                  {1.2f, 10.7f}, {0.9f, 12}, {0.85f, 14.6f}, {0, 14.6f}};
     Shape trim = Band(2.66f, 2.2f, 6.6f, kCream);
@@ -49,7 +54,7 @@ Breakable Bottle(Color glass) {
     trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
     trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
     return {Shape::Lathe(profile, 14).Smooth().Paint(glass.Shaded(0.7f), glass.Shaded(1.15f)), trim,
-            Lerp(glass, kWhite, 0.45f)};
+            Lerp(glass, kWhite, 0.45f).WithAlpha(1), true};
 }
 
 Breakable Dish(Color rim) {
@@ -65,6 +70,7 @@ Breakable Dish(Color rim) {
 Breakable GlassBall(Color glass) {
     constexpr float kRadius = 4.4f;
     const Color pale = Lerp(glass, kWhite, 0.7f);
+    glass = glass.WithAlpha(kGlassBallOpacity);
     Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale);
     trim.Add(Shape::Taper(1.2f, 1, 1, 8).Paint(kGold).Move({0, kRadius - 0.3f, 0}));
     trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 10, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
@@ -73,7 +79,7 @@ Breakable GlassBall(Color glass) {
     trim.Add(Ball({-0.3f, 2.9f, -3.1f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
     return Standing(
         {Shape::Sphere(kRadius, 18).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f)), trim,
-         pale});
+         pale, true});
 }
 
 Breakable Bulb() {

@@ -142,6 +142,18 @@ TEST_F(PlayTest, ARingFaceWavesItsFlagAtEveryHit) {
     }
 }
 
+TEST_F(PlayTest, GlassIsDrawnSeeThroughAndChinaAndFruitAreNot) {
+    for (const auto& [piece, isGlass] : {std::pair("bottle", true), std::pair("glass_ball", true),
+                                         std::pair("dish", false), std::pair("apple", false)}) {
+        EnterLevel(4, LayoutOf({piece}));
+        const auto drawn = ThePiece().GetAllInSubtree<MeshRenderer>();
+        const bool isSeeThrough = std::ranges::any_of(drawn, [](const Ref<MeshRenderer>& part) {
+            return part->IsRunning() && part->material->isTransparent;
+        });
+        EXPECT_EQ(isSeeThrough, isGlass) << piece;
+    }
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 

@@ -3,12 +3,22 @@
 #include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/scene/Resources.h"
+#include "game/foundation/ui/UIHintMananger.h"
 #include "game/screens/hub/SelectViewHandler.h"
 
 namespace content::hub {
 namespace {
 
 using namespace ui;
+
+// The shop is a tab of the hub and shares its toasts. They pass over the shop's row of tabs, just below the
+// top bar, so that "PURCHASE SUCCESS" never hides the name of what was bought, whatever the screen's height.
+constexpr float kToastFromTop = kTopBarHeight + 80;
+
+void PlaceToasts(SceneObject& root) {
+    const float centre = kToastFromTop + UIHintMove::kToastY;
+    Put(root.Child(0), Top(0, -centre, 1080, 2 * centre));
+}
 
 void AddTopBar(SceneObject& parent, UISelectView& view) {
     Image& plate = AddImage(parent, "TopBar", Top(0, -kTopBarHeight / 2, 1080, kTopBarHeight), "Ui/TopBar");
@@ -97,6 +107,7 @@ void AddDeveloperInput(SceneObject& parent, UISelectView& view) {
 void BuildHub(SceneObject& scene) {
     SceneObject& root = AddCanvas(scene).AddChild("UI_SelectView");
     auto& view = MakeView<UISelectView, SelectViewHandler>(root);
+    PlaceToasts(root);
 
     // The shop is put in after the first three.
     SceneObject& home = AddGroup(root, "Home");

@@ -52,14 +52,15 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
     mask._target->SetAnchors(kWindPanelAnchor, kWindPanelAnchor);
     AddImage(mask._target->Object(), "Frame", Fill(-11), "Ui/Outline", kAmber);
 
-    const Place place = Bottom(0, 170, 960, 240);
+    // Above the cancel button, which is offered during the same draws.
+    const Place place = Bottom(0, 300, 960, 240);
     view.AimText = AddHint(root, "Aim", Top(0, -300, 960, 240), "Target",
                            "Slide to aim, and let go with the red dot on the gold!");
     view.AttentionText = AddHint(root, "Attention", place, "Wind",
                                  "Mind the wind! It pushes the shot along its arrow, so aim against it.");
     view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
                                "One more! This wind is stronger: aim higher and further right.");
-    view.btn_Continue = AddButton(root, "Continue", Bottom(0, 410, 520, 160), "CONTINUE", Hue::Green, "Play");
+    view.btn_Continue = AddButton(root, "Continue", Bottom(0, 540, 520, 160), "CONTINUE", Hue::Green, "Play");
     view.btn_Continue->Object().SetActive(false);
 }
 

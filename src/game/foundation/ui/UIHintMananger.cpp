@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr std::size_t kSpares = 5;
-constexpr float kToastY = 576;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.8f;
 constexpr std::size_t kLongText = 10;

@@ -30,6 +30,9 @@ private:
 // Runs one toast and hands it back.
 class UIHintMove : public Component {
 public:
+    // How far above the centre of its parent a toast stands.
+    static constexpr float kToastY = 576;
+
     void SetDataSatrtMove(std::string_view text, Vec3 exit);
 
     Ref<Text> showText;
