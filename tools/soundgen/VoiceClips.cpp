@@ -29,8 +29,10 @@ Sound Speak(const std::string& text, float excitement) {
 
     // Each sample is held to fill the higher rate; the low-pass takes the steps out.
     Sound speech(static_cast<float>(wave->num_samples - 1) / wave->sample_rate);
-    for (std::size_t i = 0; i < speech.samples.size(); ++i)
-        speech.samples[i] = wave->samples[i * wave->sample_rate / kRate];
+    for (std::size_t i = 0; i < speech.samples.size(); ++i) {
+        const std::size_t held = i * wave->sample_rate / kRate;
+        speech.samples[i] = wave->samples[held];
+    }
     speech.LowPass(7000).LowPass(7000).HighPass(140);
     // The raw voice is muffled: more presence lets it through the music.
     speech.Add(Sound(speech).HighPass(2500), 1.5f).Normalise(0.1f).Trim();
