@@ -67,6 +67,84 @@ void AddCommonOptions(CLI::App& app, Setup& setup) {
         ->check(CLI::Range(1, GameDefines::kLevelCount + 1));
 }
 
+// The subcommands, each of which names the run that `main` then makes.
+class Commands {
+public:
+    Commands(CLI::App& app, Setup& setup) : app(app), setup(setup) {
+        AddSoundFile(Add("script", "Read commands from standard input",
+                         [this] { return RunScript(this->setup, std::cin); }));
+        Add("bench", "Time the busiest level of each scene, and the hub",
+            [this] { return RunBench(this->setup); });
+        AddCampaign();
+        AddMatches();
+        AddTour();
+        AddMonkey();
+    }
+    // The parser holds callbacks into this object.
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+
+    bool RunChosen() const { return run(); }
+
+private:
+    CLI::App& Add(const char* name, const char* help, std::function<bool()> command) {
+        return *app.add_subcommand(name, help)->callback([this, command] { run = command; });
+    }
+
+    void AddSoundFile(CLI::App& command) {
+        command.add_option("--audio-out", setup.soundFile, "Record the mixed sound into this WAV file");
+    }
+
+    void AddCampaign() {
+        CLI::App& campaign = Add("campaign", "Play levels, entered through the map", [this] {
+            const bool oneLevel = options.levels && options.levels->first == options.levels->last;
+            if (!setup.soundFile.empty() && !oneLevel)
+                throw CLI::ValidationError("--audio-out", "records one level: give --levels N-N");
+            return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}),
+                               options.skill, options.jobs, options.needsGold);
+        });
+        options.AddLevels(campaign);
+        options.AddSkill(campaign);
+        options.AddJobs(campaign);
+        AddSoundFile(campaign);
+        campaign.add_flag("--require-gold", options.needsGold,
+                          "Fail unless every level ends in gold with no fallback");
+    }
+
+    void AddMatches() {
+        CLI::App& pvp = Add("pvp", "Play each match type on each stage, entered through the lobby", [this] {
+            return RunMatches(setup, options.matches, options.skill, options.jobs);
+        });
+        pvp.add_option("--matches", options.matches, "How many of each")->check(CLI::Range(1, 1000));
+        options.AddSkill(pvp);
+        options.AddJobs(pvp);
+    }
+
+    void AddTour() {
+        CLI::App& tour = Add("tour", "Take a picture of every screen, or of each level", [this] {
+            return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs)
+                                  : RunTour(setup, options.folder, options.jobs);
+        });
+        tour.add_option("--out", options.folder, "The folder for the pictures")->required();
+        options.AddLevels(tour);
+        options.AddJobs(tour);
+    }
+
+    void AddMonkey() {
+        CLI::App& monkey = Add("monkey", "Tap, drag, shoot, pause and resize at random",
+                               [this] { return RunMonkey(setup, options.frames, options.drawEvery); });
+        monkey.add_option("--frames", options.frames, "How long to go on")->check(CLI::PositiveNumber);
+        monkey
+            .add_option("--draw-every", options.drawEvery, "Frames between two that are drawn; 0 draws none")
+            ->check(CLI::NonNegativeNumber);
+    }
+
+    CLI::App& app;
+    Setup& setup;
+    Run options;
+    std::function<bool()> run;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,57 +152,11 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     Setup setup;
     AddCommonOptions(app, setup);
-
-    std::function<bool()> run;
-    const auto addCommand = [&](const char* name, const char* help, std::function<bool()> command) {
-        return app.add_subcommand(name, help)->callback([&run, command] { run = command; });
-    };
-    const auto addSoundFile = [&](CLI::App& command) {
-        command.add_option("--audio-out", setup.soundFile, "Record the mixed sound into this WAV file");
-    };
-    addSoundFile(*addCommand("script", "Read commands from standard input",
-                             [&] { return RunScript(setup, std::cin); }));
-
-    addCommand("bench", "Time the busiest level of each scene, and the hub", [&] { return RunBench(setup); });
-
-    Run options;
-    CLI::App& campaign = *addCommand("campaign", "Play levels, entered through the map", [&] {
-        if (!setup.soundFile.empty() && (!options.levels || options.levels->first != options.levels->last))
-            throw CLI::ValidationError("--audio-out", "records one level: give --levels N-N");
-        return RunCampaign(setup, options.levels.value_or(Range{1, GameDefines::kLevelCount}), options.skill,
-                           options.jobs, options.needsGold);
-    });
-    options.AddLevels(campaign);
-    options.AddSkill(campaign);
-    options.AddJobs(campaign);
-    addSoundFile(campaign);
-    campaign.add_flag("--require-gold", options.needsGold,
-                      "Fail unless every level ends in gold with no fallback");
-
-    CLI::App& pvp = *addCommand("pvp", "Play each match type on each stage, entered through the lobby", [&] {
-        return RunMatches(setup, options.matches, options.skill, options.jobs);
-    });
-    pvp.add_option("--matches", options.matches, "How many of each")->check(CLI::Range(1, 1000));
-    options.AddSkill(pvp);
-    options.AddJobs(pvp);
-
-    CLI::App& tour = *addCommand("tour", "Take a picture of every screen, or of each level", [&] {
-        return options.levels ? RunLevelTour(setup, options.folder, *options.levels, options.jobs)
-                              : RunTour(setup, options.folder, options.jobs);
-    });
-    tour.add_option("--out", options.folder, "The folder for the pictures")->required();
-    options.AddLevels(tour);
-    options.AddJobs(tour);
-
-    CLI::App& monkey = *addCommand("monkey", "Tap, drag, shoot, pause and resize at random",
-                                   [&] { return RunMonkey(setup, options.frames, options.drawEvery); });
-    monkey.add_option("--frames", options.frames, "How long to go on")->check(CLI::PositiveNumber);
-    monkey.add_option("--draw-every", options.drawEvery, "Frames between two that are drawn; 0 draws none")
-        ->check(CLI::NonNegativeNumber);
+    Commands commands(app, setup);
 
     if (const auto exitCode = engine::Options::Parse(app, argc, argv)) return *exitCode;
     try {
-        return run() ? 0 : 1;
+        return commands.RunChosen() ? 0 : 1;
     } catch (const std::exception& error) {
         TakeFaults();
         Print({{"error", error.what()}});

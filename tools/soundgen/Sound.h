@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -19,7 +20,9 @@ public:
     Sound() = default;
     explicit Sound(float seconds) : samples(SampleAt(seconds)) {}
 
-    static std::size_t SampleAt(double seconds) { return static_cast<std::size_t>(seconds * kRate + 0.5); }
+    static std::size_t SampleAt(double seconds) {
+        return static_cast<std::size_t>(std::lround(seconds * kRate));
+    }
     float Seconds() const { return static_cast<float>(samples.size()) / kRate; }
     // The root mean square of its loudest tenth of a second: how loud it is heard, beside its peak.
     float Loudness() const;

@@ -3,6 +3,7 @@
 #include "content/shooting/Rig.h"
 #include "engine/scene/Resources.h"
 #include "game/pvp/RobotCameraController.h"
+#include "game/shooting/ArcherClips.h"
 #include "game/shooting/ArrowController.h"
 
 namespace content {
@@ -24,10 +25,10 @@ void AddClips(SceneObject& root) {
     const char* bow = "Archer/Bow";
     const Vec3 kicked = kRaised + Vec3(0, -0.2f, 0.4f), kickedAngles = kRaisedAngles + Vec3(12, 0, 0);
     root.Add<Animation>()
-        .Add(Clip("LaGong", 0.9f)
+        .Add(Clip(std::string(kDrawClip), 0.9f)
                  .Move(bow, {{0, kLowered}, {0.5f, kRaised}})
                  .Turn(bow, {{0, kLoweredAngles}, {0.5f, kRaisedAngles}}))
-        .Add(Clip("SongShou", 0.9f)
+        .Add(Clip(std::string(kReleaseClip), 0.9f)
                  .Move(bow, {{0, kRaised}, {0.15f, kicked}, {0.9f, kLowered}})
                  .Turn(bow, {{0, kRaisedAngles}, {0.15f, kickedAngles}, {0.9f, kLoweredAngles}}));
 }

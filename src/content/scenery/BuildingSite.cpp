@@ -131,7 +131,7 @@ Prop TowerCrane(float height, float reach, Color paint) {
     for (int quarter = 0; quarter < 4; ++quarter) mast.Add(face, {}, 90.f * quarter);
     const Vec3 apex(0, height + 42, 0);
     Shape jib =
-        Truss({55, height + 4, 0}, {-reach, height + 4, 0}, {0, 10, 0}, static_cast<int>(reach / 8), 2);
+        Truss({55, height + 4, 0}, {-reach, height + 4, 0}, {0, 10, 0}, static_cast<int>(reach / 8), 2.f);
     Shape top = Strut({-5, height, 0}, apex, 2).Mirror().Paint(paint);
     top.Add(Strut(apex, {-reach * 0.68f, height + 14, 0}, 0.7f)
                 .Add(Strut(apex, {52, height + 14, 0}, 0.7f))
@@ -193,8 +193,8 @@ Prop SandHeap(Color color) {
 // The sheet fence around the site; it runs along x, around the origin.
 Prop Hoarding(float length) {
     const float half = length / 2;
-    Shape sheets =
-        Stripes({-half, 0}, {half, 22}, 0, static_cast<int>(length / 9), kBluePaint, kBluePaint.Shaded(0.9f));
+    Shape sheets = Stripes({-half, 0}, {half, 22}, 0.f, static_cast<int>(length / 9), kBluePaint,
+                           kBluePaint.Shaded(0.9f));
     sheets.Add(Panel({-half, 16}, {half, 18.5f}, -0.3f, kChalk));
     return Prop().Solid(sheets.Add(Slab({-half, 0, 0.3f}, {half, 23, 2}, kSteel)), Surface::Metal);
 }

@@ -72,7 +72,7 @@ Prop ArchedWindow(float radius, float height, int columns) {
 Prop Wall(float length, float height) {
     const float half = length / 2;
     Shape wall = Panel({-half, 34}, {half, height}, 0, kPlaster).Paint(kPlaster, kPlaster.Shaded(0.86f));
-    wall.Add(Stripes({-half, 0}, {half, 34}, 0, static_cast<int>(length / 12), kWainscot,
+    wall.Add(Stripes({-half, 0}, {half, 34}, 0.f, static_cast<int>(length / 12), kWainscot,
                      kWainscot.Shaded(1.08f)));
     wall.Add(Row(Slab({-half, 0, -1.5f}, {half, 3, 0}, kRib), 2, {0, 32, 0}));
     return Prop().Add(wall, Coat::Backdrop).Block({{-half, 0, 0}, {half, height, 30}}, Surface::Masonry);

@@ -1,7 +1,7 @@
 #include "content/shooting/Equipment.h"
+#include "content/shooting/StyleTable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Resources.h"
 #include "game/foundation/save/GameDefines.h"
 
 namespace content {
@@ -94,15 +94,11 @@ void BuildTrail(SceneObject& root, const ArrowStyle& style) {
 }  // namespace
 
 std::vector<std::string_view> ArrowNames() {
-    std::vector<std::string_view> names;
-    std::ranges::transform(kArrows, std::back_inserter(names), &ArrowStyle::name);
-    return names;
+    return NamesOf(kArrows);
 }
 
 const MeshPtr& ArrowMesh(std::string_view name) {
-    const auto style = std::ranges::find(kArrows, name, &ArrowStyle::name);
-    if (style == std::end(kArrows)) throw Fault("There is no model of the arrow \"{}\"", name);
-    return Resources::Cached(fmt::format("Arrow/{}", name), [&] { return ArrowShape(*style).Finish(); });
+    return ModelOf(kArrows, "arrow", name, ArrowShape);
 }
 
 void RegisterArrows() {

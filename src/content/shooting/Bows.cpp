@@ -1,5 +1,5 @@
 #include "content/shooting/Equipment.h"
-#include "engine/scene/Resources.h"
+#include "content/shooting/StyleTable.h"
 
 namespace content {
 namespace {
@@ -122,15 +122,11 @@ Shape BowShape(const BowStyle& style) {
 }  // namespace
 
 std::vector<std::string_view> BowNames() {
-    std::vector<std::string_view> names;
-    std::ranges::transform(kBows, std::back_inserter(names), &BowStyle::name);
-    return names;
+    return NamesOf(kBows);
 }
 
 const MeshPtr& BowMesh(std::string_view name) {
-    const auto style = std::ranges::find(kBows, name, &BowStyle::name);
-    if (style == std::end(kBows)) throw Fault("There is no model of the bow \"{}\"", name);
-    return Resources::Cached(fmt::format("Bow/{}", name), [&] { return BowShape(*style).Finish(); });
+    return ModelOf(kBows, "bow", name, BowShape);
 }
 
 }  // namespace content

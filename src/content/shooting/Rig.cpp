@@ -4,6 +4,7 @@
 #include "content/shooting/ShowCameras.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/shooting/ArcherClips.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/CharacterControl.h"
 
@@ -124,8 +125,8 @@ ArrowController& BuildFigure(SceneObject& eye) {
     SceneObject& figure = eye.AddChild("Figure");
     figure.SetLayer(kFirstPersonLayer);
     figure.Add<Animation>()
-        .Add(PoseClip("LaGong", {{0, kLowered}, {0.5f, kRaised}, {0.75f, kRaised}}))
-        .Add(PoseClip("SongShou", {{0, kRaised}, {0.1f, kKicked}, {0.5f, kLowered}}));
+        .Add(PoseClip(std::string(kDrawClip), {{0, kLowered}, {0.5f, kRaised}, {0.75f, kRaised}}))
+        .Add(PoseClip(std::string(kReleaseClip), {{0, kRaised}, {0.1f, kKicked}, {0.5f, kLowered}}));
     figure.Add<CharacterControl>();
 
     SceneObject& object = figure.AddChild("Bow");

@@ -101,8 +101,8 @@ void MakeDishRack(SceneObject& root, const Style& style) {
 
     const Vec2 cell = (kRackSize - Vec2(1, 0)) / Vec2(kRackColumns, kRackShelves);
     for (int i = 0; i < kRackColumns * kRackShelves; ++i) {
-        const Vec2 foot =
-            cell * Vec2(i % kRackColumns - (kRackColumns - 1) / 2.f, i / kRackColumns - kRackShelves / 2.f);
+        const int column = i % kRackColumns, shelf = i / kRackColumns;
+        const Vec2 foot = cell * Vec2(column - (kRackColumns - 1) / 2.f, shelf - kRackShelves / 2.f);
         const Vec3 middle(foot.x, foot.y + models::kShelfThickness + kDishHeight / 2, 0);
         MakeDish(shelves.AddChild(fmt::format("{}Dish{}", root.Name(), i), middle),
                  {style.points, style.color.value_or(i % 2 == 0 ? kBlue : kRed)});
@@ -141,9 +141,9 @@ void AddSlats(SceneObject& holder) {
         MeshOf(KeyOf("Slat"), 0, [=] { return Shape::Box(size).Paint(models::kCratePine).Mottle(0.15f); });
     for (int i = 0; i < 12; ++i) {
         const float yaw = 90.f * (i % 4);
+        const int layer = i / 4 - 1;
         SceneObject& slat = AddModel(holder, "Slat", mesh);
-        slat.SetLocalPose(AngleAxis(yaw, kUp) * Vec3(0, kSize / 3 * (i / 4 - 1), 0.5f - kSize / 2),
-                          {0, yaw, 0});
+        slat.SetLocalPose(AngleAxis(yaw, kUp) * Vec3(0, kSize / 3 * layer, 0.5f - kSize / 2), {0, yaw, 0});
         slat.Add<BoxCollider>(size).isTrigger = true;
         slat.Add<RigidBody>();
         slat.SetActive(false);

@@ -24,6 +24,7 @@ struct Shelved {
 // Gives each triangle of the trim to the fragment that is nearest.
 void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
     std::vector<Vec3> centers;
+    centers.reserve(fragments.size());
     for (const Mesh& fragment : fragments) centers.push_back(BoundsOf(fragment).Center());
     for (std::size_t i = 0; i < trim.indices.size(); i += 3) {
         const Vec3 corner = trim.vertices[trim.indices[i]].position;
@@ -40,6 +41,7 @@ Fractured Fracture(models::Breakable model, float drop, int count) {
     model.trim.Move({0, -drop, 0});
     const std::vector<Shape> hulls = model.body.Fracture(count, model.inside);
     std::vector<Mesh> looks;
+    looks.reserve(hulls.size());
     for (const Shape& hull : hulls) looks.push_back(hull.GetMesh());
     ShareOut(model.trim.GetMesh(), looks);
 

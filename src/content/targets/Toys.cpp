@@ -35,7 +35,7 @@ void AddRotors(CraftScript& craft) {
 
 // A drone whose bomb has gone off is mere metal, or the next hit would set the bomb off again.
 void Disarm(SceneObject& drone) {
-    for (const Ref<Collider>& collider : drone.GetAllInSubtree<MeshCollider>()) {
+    for (const Ref<MeshCollider>& collider : drone.GetAllInSubtree<MeshCollider>()) {
         collider->isTrigger = false;
         collider->Object().SetTag(Tag::Tie);
     }

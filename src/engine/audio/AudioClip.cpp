@@ -22,8 +22,8 @@ AudioClipPtr AudioClip::LoadFile(const std::string& file) {
     if (format.format != AUDIO_S16SYS || format.channels != 1) throw Fault("{} is not 16-bit mono", file);
     if (size < 2) throw Fault("{} holds no sound", file);
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return std::make_shared<const AudioClip>(std::filesystem::path(file).stem(), format.freq,
-                                             std::vector(samples, samples + size / 2));
+    return std::make_shared<const AudioClip>(
+        AudioClip{std::filesystem::path(file).stem(), format.freq, std::vector(samples, samples + size / 2)});
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct Handle {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
 
-    auto operator<=>(const Handle&) const = default;
+    // clang-tidy 14 takes the zero that a defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const Handle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 namespace detail {

@@ -61,8 +61,10 @@ bool Web::IsReachable() const {
 
 HttpReplyPtr Web::Get(Scheme scheme, const std::string& host, std::string_view path,
                       std::string localAnswer) const {
-    if (settings.isOffline) return std::make_shared<HttpReply>(true);
-    if (host.empty()) return std::make_shared<HttpReply>(true, 200, std::move(localAnswer));
+    if (settings.isOffline) return std::make_shared<HttpReply>(HttpReply{.isDone = true});
+    if (host.empty())
+        return std::make_shared<HttpReply>(
+            HttpReply{.isDone = true, .status = 200, .body = std::move(localAnswer)});
     return Services::Get<Http>().Get(
         fmt::format("{}://{}{}", scheme == Scheme::Https ? "https" : "http", host, path));
 }

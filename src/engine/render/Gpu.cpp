@@ -46,6 +46,11 @@ bool HasAnisotropy() {
     return extensions.find("texture_filter_anisotropic") != extensions.npos;
 }
 
+// GL takes an offset into the bound buffer where its signature says pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): no pointer is made
+}
+
 }  // namespace
 
 Geometry::Geometry() {
@@ -58,8 +63,7 @@ Geometry::Geometry() {
                                                         {2, offsetof(Vertex, uv)}};
     for (GLuint index = 0; const auto& [count, offset] : attributes) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
     }
 }
 
@@ -78,8 +82,7 @@ void Geometry::UploadIndices(const std::vector<std::uint32_t>& list) {
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
 }
 
 Program::Program(std::string_view shader) : id(glCreateProgram()) {

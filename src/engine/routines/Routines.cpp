@@ -46,8 +46,8 @@ void RoutineHandle::Stop() const {
 
 RoutineHandle Routines::Start(Entity& owner, Kind kind, std::string_view name, Routine routine) {
     const Routine::Frame frame = routine.frame;
-    tasks.push_back(
-        std::make_unique<RoutineTask>(++lastId, owner, kind, std::string(name), std::move(routine), frame));
+    tasks.push_back(std::make_unique<RoutineTask>(
+        RoutineTask{++lastId, owner, kind, std::string(name), std::move(routine), frame}));
     RoutineTask& task = *tasks.back();
     frame.promise().task = &task;
     Resume(task);

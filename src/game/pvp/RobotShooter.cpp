@@ -3,6 +3,7 @@
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/pvp/NpcAim.h"
+#include "game/shooting/ArcherClips.h"
 #include "game/shooting/Arrow.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/Tag.h"
@@ -11,8 +12,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kDraw = "LaGong";
-constexpr std::string_view kRelease = "SongShou";
 constexpr float kNearlyOver = 0.95f;
 constexpr float kAimLength = 10000;
 constexpr float kSecondsBetweenShots = 5;
@@ -38,12 +37,12 @@ void RobotShooter::LoadData() {
 }
 
 void RobotShooter::PlayDraw() {
-    ani->StateOf(kDraw).speed = 0.75f;
-    ani->Play(kDraw);
+    ani->StateOf(kDrawClip).speed = 0.75f;
+    ani->Play(kDrawClip);
 }
 
 Routine RobotShooter::WaitForFullDraw() const {
-    co_await Until([this] { return ani->HasReached(kDraw, kNearlyOver); });
+    co_await Until([this] { return ani->HasReached(kDrawClip, kNearlyOver); });
 }
 
 // All turns take the shortest way, since angles read back between 0 and 360.
@@ -108,8 +107,8 @@ void RobotShooter::Shot(SceneObject& arrrow, Vec3 hitpoint) const {
 }
 
 void RobotShooter::ShotAni() {
-    ani->StateOf(kRelease).speed = 1;
-    ani->Play(kRelease);
+    ani->StateOf(kReleaseClip).speed = 1;
+    ani->Play(kReleaseClip);
     ResetPos();
     Start(RecoverCamera());
 }
@@ -127,7 +126,7 @@ void RobotShooter::ResetPos() {
 
 // The next arrow is on the string when the release is over.
 Routine RobotShooter::RecoverCamera() const {
-    co_await Until([this] { return ani->HasReached(kRelease, kNearlyOver); });
+    co_await Until([this] { return ani->HasReached(kReleaseClip, kNearlyOver); });
     arrowAni->SetActive(true);
 }
 

@@ -2,15 +2,11 @@
 
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/GameManager.h"
+#include "game/shooting/ArcherClips.h"
 #include "game/targets/movers/TweenMananger.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kDraw = "LaGong";
-constexpr std::string_view kRelease = "SongShou";
-
-}  // namespace
+namespace {}  // namespace
 
 void CharacterControl::OnEnable() {
     TweenMananger::InstanceThis();
@@ -47,29 +43,29 @@ void CharacterControl::OnClickCancel() {
 }
 
 Routine CharacterControl::StartPlayAni() {
-    ani->StateOf(kDraw).time = 0;
+    ani->StateOf(kDrawClip).time = 0;
     CanShot = false;
-    Play(kDraw, Game().LaGongSpeed * 0.75f);
-    co_await Until([this] { return ani->HasReached(kDraw, 0.02f); });
+    Play(kDrawClip, Game().LaGongSpeed * 0.75f);
+    co_await Until([this] { return ani->HasReached(kDrawClip, 0.02f); });
     if (std::exchange(canPlayaudio, false)) PlaySound(AudioType::LaGong);
-    co_await Until([this] { return ani->StateOf(kDraw).time == 0; });
+    co_await Until([this] { return ani->StateOf(kDrawClip).time == 0; });
     // So that a cancel plays back from the full draw.
-    ani->StateOf(kDraw).time = ani->StateOf(kDraw).clip->Length();
+    ani->StateOf(kDrawClip).time = ani->StateOf(kDrawClip).clip->Length();
 }
 
 Routine CharacterControl::StopPlayAni() {
     CanShot = CanShou = false;
-    Play(kRelease, 1);
-    co_await Until([this] { return ani->HasReached(kRelease, 0.95f); });
+    Play(kReleaseClip, 1);
+    co_await Until([this] { return ani->HasReached(kReleaseClip, 0.95f); });
     canPlayaudio = CanShou = true;
     BecomeIdle();
 }
 
 Routine CharacterControl::IeCancelBack() {
     Stop("StartPlayAni");
-    Play(kDraw, -2);
+    Play(kDrawClip, -2);
     canPlayaudio = true;
-    co_await Until([this] { return ani->StateOf(kDraw).time <= 0; });
+    co_await Until([this] { return ani->StateOf(kDrawClip).time <= 0; });
     BecomeIdle();
 }
 

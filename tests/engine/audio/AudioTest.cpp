@@ -21,7 +21,7 @@ protected:
         for (int i = 0; i < std::ssize(samples); ++i)
             samples[i] = 16000 * std::sin(2 * kPi * 400 * i / kRate);
         AudioSource& source = SceneObject::Create("beeper").Add<AudioSource>();
-        source.clip = std::make_shared<const AudioClip>("beep", kRate, std::move(samples));
+        source.clip = std::make_shared<const AudioClip>(AudioClip{"beep", kRate, std::move(samples)});
         return source;
     }
 

@@ -76,6 +76,7 @@ protected:
     void ExpectToComeToRest(const std::vector<Ref<Collider>>& pieces, float radius) {
         RunSeconds(9);
         std::vector<Vec3> places;
+        places.reserve(pieces.size());
         for (const auto& piece : pieces) places.push_back(piece->WorldCenter());
         RunSeconds(1);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -207,6 +208,7 @@ TEST_F(PhysicsTest, TwoRunsScatterTheirFragmentsAlike) {
         const auto pieces = Burst(4);
         RunSeconds(4);
         std::vector<Vec3> places;
+        places.reserve(pieces.size());
         for (const auto& piece : pieces) places.push_back(piece->WorldCenter());
         return places;
     };

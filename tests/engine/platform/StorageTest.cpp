@@ -47,7 +47,8 @@ TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldContentOrTheNew) {
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = 0; writer == 0; ++i) Files::WriteSafely(file, versions[i % 2]);
+        if (writer == 0)
+            for (int i = 0;; ++i) Files::WriteSafely(file, versions[i % 2]);
         usleep(round * 173);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -19,7 +19,8 @@ struct Actor : Component {
         trace += text;
     }
 
-    Routine Restarting() {
+    // Not a recursion: the new routine waits a frame before it starts the next.
+    Routine Restarting() {  // NOLINT(clang-diagnostic-infinite-recursion)
         co_await NextFrame();
         ++count;
         Start("Restarting", Restarting());

@@ -9,8 +9,10 @@ class AtlasTest : public RuntimeTest {};
 
 TEST_F(AtlasTest, AScreenThatOverfillsThePageIsNotRasterisedAtEveryPaint) {
     Screen::SetWindowSize({540, 960});
+    constexpr int kSprites = 80;
     std::vector<SpritePtr> screen;
-    for (int i = 0; i < 80; ++i) {
+    screen.reserve(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
         screen.push_back(std::make_shared<Sprite>(
             "Square", R"(<svg width="160" height="160"><rect width="160" height="160"/></svg>)"));
     }

@@ -22,8 +22,9 @@ std::string PrizeSprite(int amount, bool isDiamonds) {
 // Six days in two rows, and the last across a third.
 void AddDay(SceneObject& week, int index, int amount) {
     const bool isLast = index == 6;
-    const float y = -170 - 336.f * (index / 3);
-    const Place place = isLast ? Top(0, y, 868, 320) : Top(294.f * (index % 3 - 1), y, 280, 320);
+    const int row = index / 3, column = index % 3 - 1;
+    const float y = -170 - 336.f * row;
+    const Place place = isLast ? Top(0, y, 868, 320) : Top(294.f * column, y, 280, 320);
     SceneObject& day =
         MakeButton(AddImage(week, "Day", place, isLast ? "Ui/CardAmber" : "Ui/CardBlue")).Object();
 

@@ -12,7 +12,8 @@ void CountTowardsActivation(const SceneLoad& load, int& nowProcess) {
 }
 
 void FirstScript::OnFirstFrame() {
-    MoveBg->Object().SetLocalX(static_cast<float>(Screen::Width() / 3));
+    const int third = Screen::Width() / 3;
+    MoveBg->Object().SetLocalX(static_cast<float>(third));
     Start(waitToOpen());
 }
 

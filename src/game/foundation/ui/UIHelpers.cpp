@@ -1,5 +1,7 @@
 #include "game/foundation/ui/UIHelpers.h"
 
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
@@ -56,11 +58,11 @@ void ScrollMove::OnScroll() {
     for (int steps = std::abs(RowsScrolled() - oldMoveIndex); steps > 0; --steps) {
         if (y > itemHeight && y > postionY && botomIndex < itemCount - 1) {
             ++upIndex;
-            std::ranges::rotate(rows, rows.begin() + 1);
+            std::rotate(rows.begin(), rows.begin() + 1, rows.end());
             Place(*rows.back(), ++botomIndex);
         } else if (y >= 0 && y < postionY && upIndex > 0 && y + viewHeight < itemHeight * (itemCount - 1)) {
             --botomIndex;
-            std::ranges::rotate(rows, rows.end() - 1);
+            std::rotate(rows.begin(), rows.end() - 1, rows.end());
             Place(*rows.front(), --upIndex);
         }
     }

@@ -13,7 +13,8 @@ constexpr float kDriftSeconds = 60;
 }  // namespace
 
 void UIMainView::OnFirstFrame() {
-    MoveBg->Object().SetLocalX(static_cast<float>(Screen::Width() / 3));
+    const int third = Screen::Width() / 3;
+    MoveBg->Object().SetLocalX(static_cast<float>(third));
     Animate(MoveBg).LocalX(-Screen::Width() / 3.f, kDriftSeconds);
     btn_Play->onClick.Add(this, [this] { Play(); });
     AudioManager::Instance().ChangeBgm(AudioType::MainBgm, true);

@@ -130,7 +130,7 @@ public:
 private:
     Tween X_Tween, Y_Tween, StopTween, RotateTween;
     float m_X = 0;
-    float m_Y = 0;
+    [[maybe_unused]] float m_Y = 0;  // kept beside m_X for the height; no step tweens it
     std::size_t DotIndex = 0;
 };
 

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-// What a dish or a villain is worth.
+// How hard a hit throws the pieces, and how far it reaches for glass.
 constexpr float kBlastForce = 10000;
 constexpr float kGlassBlastRadius = 200;
 constexpr std::string_view kGlassName = "玻璃球";
@@ -43,6 +43,14 @@ void ShatteringTarget::Shatter(const Pool& pieces, const Blast& blast) {
     Start(WaitToCloseCollider(pieces, blast.parkDelay));
 }
 
+void ShatteringTarget::ShatterForOwnPoints(const Pool& pieces, SceneObject& camera, AudioType sound,
+                                           float radius) {
+    Hud()->AddScore(kOwnPoints);
+    PlaySound(sound);
+    Hud()->CloseCamera(camera);
+    Shatter(pieces, {.force = kBlastForce, .center = -Object().LocalPosition(), .radius = radius});
+}
+
 Routine ShatteringTarget::WaitToCloseCollider(Pool pieces, float delay) {
     co_await Seconds(delay);
     for (const Ref<SceneObject>& piece : pieces) ParkPiece(*piece);
@@ -62,10 +70,7 @@ SceneObject& DishScript::FindCamera() const {
 
 void DishScript::AddGrivacy() {
     if (!std::exchange(CanAddPoint, false)) return;
-    Hud()->AddScore(kOwnPoints);
-    PlaySound(AudioType::Glass1);
-    Hud()->CloseCamera(*JiaZiCamera);
-    Shatter(DishPool, {.force = kBlastForce, .center = -Object().LocalPosition(), .radius = 225});
+    ShatterForOwnPoints(DishPool, *JiaZiCamera, AudioType::Glass1, 225);
     Start(waitToSetParent());
 }
 
@@ -86,10 +91,7 @@ void BadPersonScript::OnFirstFrame() {
 
 void BadPersonScript::AddGrivacy() {
     if (!std::exchange(CanAddPoint, false)) return;
-    Hud()->AddScore(kOwnPoints);
-    PlaySound(AudioType::Target);
-    Hud()->CloseCamera(*camera);
-    Shatter(BadPersonPool, {.force = kBlastForce, .center = -Object().LocalPosition(), .radius = 230});
+    ShatterForOwnPoints(BadPersonPool, *camera, AudioType::Target, 230);
 }
 
 void BottleScript::OnFirstFrame() {

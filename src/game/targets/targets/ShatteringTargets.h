@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/Game.h"
+#include "game/foundation/flow/AudioType.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ protected:
     // The child "Camera" of the object that many levels up; 0 is its own.
     SceneObject& CameraAbove(int levels) const;
     void Shatter(const Pool& pieces, const Blast& blast);
+    // A dish's or a villain's hit: its own points, its sound, back from its camera, and the pieces thrown
+    // away from the middle of what carries it.
+    void ShatterForOwnPoints(const Pool& pieces, SceneObject& camera, AudioType sound, float radius);
 
 private:
     static Routine WaitToCloseCollider(Pool pieces, float delay);
