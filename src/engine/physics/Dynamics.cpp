@@ -141,17 +141,19 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
                     const LayerRules& rules, std::uint64_t membership) {
     ++steps;
     usedThisStep = 0;
-    for (RigidBody* body : bodies)
-        Push(*body, ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
+    // These are used in this step, so none of them is dropped.
+    std::vector<Proxy*> moving;
+    moving.reserve(bodies.size());
+    for (RigidBody* body : bodies) {
+        moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
+        Push(*body, *moving.back());
+    }
     FollowObstacles(colliders, rules, membership);
     DropUnused();
-    const auto moves = [this](const RigidBody* body) {
-        return proxies.at(body->GetHandle())->body->isActive();
-    };
-    if (std::ranges::none_of(bodies, moves)) return;
+    if (std::ranges::none_of(moving, [](const Proxy* proxy) { return proxy->body->isActive(); })) return;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
-    for (RigidBody* body : bodies) Pull(*body, *proxies.at(body->GetHandle()));
+    for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
 }
 
 // Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
