@@ -69,6 +69,15 @@ void AudioOutput::OnPhase(Phase phase) {
         isOver ? alDeleteSources(1, &voice.id) : Follow(voice);
         return isOver;
     });
+    // A clip that nothing holds any more may be large; its buffer goes once no voice plays it.
+    std::vector<ALint> playing;
+    for (const Voice& voice : voices) alGetSourcei(voice.id, AL_BUFFER, &playing.emplace_back());
+    std::erase_if(buffers, [&](const auto& entry) {
+        const bool isUnused = entry.first.use_count() == 1 &&
+                              std::ranges::count(playing, static_cast<ALint>(entry.second)) == 0;
+        if (isUnused) alDeleteBuffers(1, &entry.second);
+        return isUnused;
+    });
 }
 
 unsigned AudioOutput::BufferOf(const AudioClipPtr& clip) {

@@ -113,10 +113,10 @@ struct Dynamics::Proxy {
     }
 
     void Filter(int group, int mask) {
-        const btBroadphaseProxy* known = body->getBroadphaseHandle();
-        if (known && known->m_collisionFilterGroup == group && known->m_collisionFilterMask == mask) return;
+        if (filter == std::pair(group, mask)) return;
         Leave();
         world.addRigidBody(body.get(), group, mask);
+        filter = {group, mask};
     }
 
     btDiscreteDynamicsWorld& world;
@@ -125,7 +125,10 @@ struct Dynamics::Proxy {
     // Where Bullet's origin lies in the object's own space.
     Vec3 middle;
     std::uint32_t poseVersion = 0;
-    bool isUsed = false;
+    // The group and mask that it was added to the world with; read here rather than from Bullet's proxy.
+    std::optional<std::pair<int, int>> filter;
+    // The step in which it was last wanted.
+    std::uint64_t lastUse = 0;
 };
 
 Dynamics::Dynamics() : world(std::make_unique<World>()) {
@@ -135,30 +138,65 @@ Dynamics::Dynamics() : world(std::make_unique<World>()) {
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
-                    const LayerRules& rules) {
-    for (RigidBody* body : bodies)
-        Push(*body, ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
-    for (const Collider* collider : colliders) {
-        if (collider->isTrigger) continue;
-        const RigidBody* body = collider->Object().First<RigidBody>();
-        if (!body || !(body->isAwake || body->isSwept)) ProxyOf(*collider, collider, 0, rules);
+                    const LayerRules& rules, std::uint64_t membership) {
+    ++steps;
+    usedThisStep = 0;
+    // These are used in this step, so none of them is dropped.
+    std::vector<Proxy*> moving;
+    moving.reserve(bodies.size());
+    for (RigidBody* body : bodies) {
+        moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
+        Push(*body, *moving.back());
     }
-    std::erase_if(proxies, [](auto& entry) { return !std::exchange(entry.second->isUsed, false); });
-    const auto moves = [this](const RigidBody* body) {
-        return proxies.at(body->GetHandle())->body->isActive();
-    };
-    if (std::ranges::none_of(bodies, moves)) return;
+    FollowObstacles(colliders, rules, membership);
+    DropUnused();
+    if (std::ranges::none_of(moving, [](const Proxy* proxy) { return proxy->body->isActive(); })) return;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
-    for (RigidBody* body : bodies) Pull(*body, *proxies.at(body->GetHandle()));
+    for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
+}
+
+// Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
+// for each is kept until a collider or a moving body comes or goes.
+void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
+                               std::uint64_t membership) {
+    if (listedFor != membership) {
+        obstacles.clear();
+        for (const Collider* collider : colliders)
+            obstacles.push_back({collider, collider->Object().First<RigidBody>()});
+        listedFor = membership;
+    }
+    for (Obstacle& obstacle : obstacles) {
+        if (obstacle.collider->isTrigger) continue;
+        const RigidBody* body = obstacle.body.Get();
+        if (body && (body->isAwake || body->isSwept)) continue;
+        if (obstacle.proxy) {
+            Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
+        } else {
+            obstacle.proxy = &ProxyOf(*obstacle.collider, obstacle.collider, 0, rules);
+        }
+    }
+}
+
+void Dynamics::DropUnused() {
+    if (usedThisStep == proxies.size()) return;
+    std::erase_if(proxies, [this](auto& entry) { return entry.second->lastUse != steps; });
+    // Some of the kept obstacles may have lost their proxies.
+    listedFor.reset();
 }
 
 Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider* collider, float mass,
                                    const LayerRules& rules) {
     std::unique_ptr<Proxy>& proxy = proxies[subject.GetHandle()];
     if (!proxy) proxy = std::make_unique<Proxy>(world->bullet, collider, mass);
-    proxy->isUsed = true;
-    proxy->Follow(subject.Object());
+    Use(*proxy, subject, collider, mass, rules);
+    return *proxy;
+}
+
+void Dynamics::Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
+                   const LayerRules& rules) {
+    if (std::exchange(proxy.lastUse, steps) != steps) ++usedThisStep;
+    proxy.Follow(subject.Object());
 
     // The last bit is the group of all obstacles, which never collide with each other.
     constexpr unsigned kObstacles = 1u << 31;
@@ -166,9 +204,7 @@ Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider* col
     const bool isSolid = collider && collider->IsRunning() && !collider->isTrigger;
     const auto partners = static_cast<unsigned>((~rules[layer]).to_ulong());
     const unsigned mask = mass > 0 ? partners | kObstacles : partners & ~kObstacles;
-    proxy->Filter(static_cast<int>(mass > 0 ? 1u << layer : kObstacles),
-                  isSolid ? static_cast<int>(mask) : 0);
-    return *proxy;
+    proxy.Filter(static_cast<int>(mass > 0 ? 1u << layer : kObstacles), isSolid ? static_cast<int>(mask) : 0);
 }
 
 void Dynamics::Push(RigidBody& body, Proxy& proxy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -14,19 +15,36 @@ public:
     Dynamics();
     ~Dynamics();
 
+    // `membership` changes whenever the world's lists of colliders and moving bodies do.
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
-              const LayerRules& rules);
+              const LayerRules& rules, std::uint64_t membership);
 
 private:
     struct World;
     struct Proxy;
+    // A collider that may be something to land on, with what is known of it since the lists last changed.
+    struct Obstacle {
+        const Collider* collider;
+        Ref<RigidBody> body;
+        Proxy* proxy = nullptr;
+    };
 
     Proxy& ProxyOf(const Component& subject, const Collider* collider, float mass, const LayerRules& rules);
+    void Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
+             const LayerRules& rules);
+    void FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
+                         std::uint64_t membership);
+    void DropUnused();
     static void Push(RigidBody& body, Proxy& proxy);
     static void Pull(RigidBody& body, Proxy& proxy);
 
     std::unique_ptr<World> world;
     std::map<Handle, std::unique_ptr<Proxy>> proxies;
+    std::vector<Obstacle> obstacles;
+    // The membership that `obstacles` was listed for; none at first.
+    std::optional<std::uint64_t> listedFor;
+    std::uint64_t steps = 0;
+    std::size_t usedThisStep = 0;
 };
 
 }  // namespace engine

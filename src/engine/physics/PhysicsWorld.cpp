@@ -84,7 +84,7 @@ void PhysicsWorld::OnPhase(Phase phase) {
         return;
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();
-    dynamics->Step(tumbling, colliders, passedByLayer);
+    dynamics->Step(tumbling, colliders, passedByLayer, membership);
 }
 
 // First the way that the object was moved since the last step, then the way that it flies by itself.

@@ -20,10 +20,22 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    void Add(Collider& collider) { colliders.push_back(&collider); }
-    void Remove(Collider& collider) { std::erase(colliders, &collider); }
-    void Add(RigidBody& body) { bodies.push_back(&body); }
-    void Remove(RigidBody& body) { std::erase(bodies, &body); }
+    void Add(Collider& collider) {
+        colliders.push_back(&collider);
+        ++membership;
+    }
+    void Remove(Collider& collider) {
+        std::erase(colliders, &collider);
+        ++membership;
+    }
+    void Add(RigidBody& body) {
+        bodies.push_back(&body);
+        ++membership;
+    }
+    void Remove(RigidBody& body) {
+        std::erase(bodies, &body);
+        ++membership;
+    }
 
     // Every collider that the segment enters, nearest first.
     std::vector<RayHit> Cross(Vec3 from, Vec3 to, Layers ignored) const;
@@ -40,6 +52,9 @@ private:
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
     std::unique_ptr<Dynamics> dynamics;
+    // Changes whenever a collider or a moving body comes or goes, so that what is derived from the lists can
+    // be kept.
+    std::uint64_t membership = 0;
 };
 
 }  // namespace engine

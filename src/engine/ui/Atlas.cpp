@@ -28,17 +28,46 @@ Picture Padded(const Picture& picture) {
     return padded;
 }
 
+// Sharpness comes in steps, so that a sprite that grows a little keeps its pixels.
+int StepOf(float pixelsPerUnit) {
+    return static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 0.01f)) * kSizesPerOctave - 0.01f));
+}
+
+float Sharpness(int step) {
+    return std::exp2(static_cast<float>(step) / kSizesPerOctave);
+}
+
 }  // namespace
 
 const Atlas::Region& Atlas::Of(const SpritePtr& sprite, float pixelsPerUnit, bool alone) {
-    const int step =
-        static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 0.01f)) * kSizesPerOctave - 0.01f));
-    const auto [entry, isNew] = sprites.try_emplace({sprite, step, alone});
-    if (isNew)
-        entry->second.region =
-            Store(sprite->Rasterize(std::exp2(static_cast<float>(step) / kSizesPerOctave)), alone);
+    const SpriteKey key{sprite, StepOf(pixelsPerUnit), alone};
+    const auto [entry, isNew] = sprites.try_emplace(key);
+    if (isNew) entry->second.region = Store(Take(key), alone);
     entry->second.lastUse = Time::Frame();
     return entry->second.region;
+}
+
+bool Atlas::Prepare(const SpritePtr& sprite, float pixelsPerUnit, bool alone) {
+    const SpriteKey key{sprite, StepOf(pixelsPerUnit), alone};
+    if (sprites.contains(key)) return true;
+    const auto [entry, isNew] = drawings.try_emplace(key);
+    if (isNew) entry->second.job = rasterizer.Start(sprite, Sharpness(std::get<1>(key)));
+    entry->second.lastAsk = Time::Frame();
+    return rasterizer.IsDone(*entry->second.job);
+}
+
+// What was started in the background, or else drawn now.
+Picture Atlas::Take(const SpriteKey& key) {
+    const auto started = drawings.find(key);
+    SpriteRasterizer::Drawn drawn;
+    if (started == drawings.end()) {
+        drawn = SpriteRasterizer::Draw(*std::get<0>(key), Sharpness(std::get<1>(key)));
+    } else {
+        drawn = rasterizer.Take(*started->second.job);
+        drawings.erase(started);
+    }
+    if (!drawn.error.empty()) Faults::Report(drawn.error);
+    return std::move(drawn.picture);
 }
 
 const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
@@ -52,6 +81,7 @@ const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
     for (int y = 0; y < picture.size.y; ++y)
         std::copy_n(&picture.At(0, y), picture.size.x, &framed.At(1, y + 1));
     const Rect box{offset - Vec2(1, picture.size.y + 1), offset + Vec2(picture.size.x + 1, 1)};
+    framed.Premultiply();
     entry->second = Store(std::move(framed), false);
     entry->second.box = box;
     return entry->second;
@@ -68,6 +98,11 @@ void Atlas::Tidy() {
         return entry.second.region.texture != page &&
                Time::Frame() - entry.second.lastUse > kFramesKeptUnused;
     });
+    // One that is being drawn is left to finish.
+    std::erase_if(drawings, [this](const auto& entry) {
+        return Time::Frame() - entry.second.lastAsk > kFramesKeptUnused &&
+               rasterizer.Cancel(*entry.second.job);
+    });
 }
 
 void Atlas::Reset() {
@@ -83,7 +118,6 @@ void Atlas::Reset() {
 }
 
 Atlas::Region Atlas::Store(Picture picture, bool alone) {
-    picture.Premultiply();
     const Vec2 pageSize = page->GetSize();
     const bool isSmall = std::max(picture.size.x, picture.size.y) <= UsualPageSize() / 6;
     if (const auto corner = !alone && isSmall ? Reserve(picture.size + 2) : std::nullopt) {

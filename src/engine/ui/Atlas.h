@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRasterizer.h"
 
 namespace engine {
 
@@ -24,17 +25,26 @@ public:
     const Region& White() const { return white; }
     // Near the wanted sharpness and no coarser. With `alone` the sprite fills a texture of its own.
     const Region& Of(const SpritePtr& sprite, float pixelsPerUnit, bool alone);
+    // Starts rasterising a sprite on another thread, for an `Of` soon after. True once it is ready.
+    bool Prepare(const SpritePtr& sprite, float pixelsPerUnit, bool alone);
     const Region& Of(char32_t character, int pixelSize, int outline);
     // Lets go of large sprites that are no longer shown, and starts afresh when the shared texture is full.
     void Tidy();
 
 private:
+    using SpriteKey = std::tuple<SpritePtr, int, bool>;
     struct SpriteEntry {
         Region region;
         std::int64_t lastUse;
     };
+    struct Drawing {
+        SpriteRasterizer::JobPtr job;
+        std::int64_t lastAsk;
+    };
 
+    Picture Take(const SpriteKey& key);
     void Reset();
+    // Of a picture whose alpha is premultiplied.
     Region Store(Picture picture, bool alone);
     std::optional<Size> Reserve(Size size);
 
@@ -46,7 +56,10 @@ private:
     int lastReset = 0;
     int pageSide = 0;
     Region white;
-    std::map<std::tuple<SpritePtr, int, bool>, SpriteEntry> sprites;
+    std::map<SpriteKey, SpriteEntry> sprites;
+    std::map<SpriteKey, Drawing> drawings;
+    // Last, so that it stops before what it was drawing for goes.
+    SpriteRasterizer rasterizer;
     std::map<std::tuple<char32_t, int, int>, Region> glyphs;
 };
 

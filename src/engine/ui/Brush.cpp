@@ -59,6 +59,16 @@ void Brush::Fill(const Rect& area, const TexturePtr& texture, const Rect& uv, Co
     CloseFan(list->mesh, 4);
 }
 
+bool Brush::Shows(const Rect& area) const {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec2 point = toList * (toWorld * Vec4(area.At(corner), 0, 1));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return low.x < clip.z && high.x > clip.x && low.y < clip.w && high.y > clip.y;
+}
+
 void UiPainter::Paint() {
     atlas.Tidy();
     world = {};

@@ -24,6 +24,8 @@ struct Brush {
     void Fill(const Rect& area, const Atlas::Region& region, Color color) const {
         Fill(area, region.texture, region.uv, color);
     }
+    // Whether any of the area, in the painting object's space, falls within the clip.
+    bool Shows(const Rect& area) const;
 };
 
 // Paints every canvas, and the immediate-mode widgets over them.

@@ -49,12 +49,20 @@ Sprite::Sprite(std::string spritePath, std::string text)
 }
 
 Picture Sprite::Rasterize(float pixelsPerUnit) const {
+    std::string error;
+    Picture picture = Rasterize(pixelsPerUnit, error);
+    if (!error.empty()) Faults::Report(error);
+    return picture;
+}
+
+Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error) const {
     const Size pixels = glm::max(glm::round(size * pixelsPerUnit), 1.f);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Picture picture = PictureFrom(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
     SDL_RWclose(stream);
     if (!picture.pixels.empty()) return picture;
-    Faults::Report(fmt::format("sprites/{}.svg cannot be drawn: {}", path, IMG_GetError()));
+    // SDL keeps its error for each thread.
+    error = fmt::format("sprites/{}.svg cannot be drawn: {}", path, IMG_GetError());
     return Picture(Size(1));
 }
 

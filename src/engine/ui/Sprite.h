@@ -19,8 +19,10 @@ public:
     Vec2 NaturalSize() const { return size; }
     Vec4 Border() const { return border; }
     bool IsSliced() const { return border != Vec4(0); }
-    // With straight alpha.
+    // With straight alpha. A drawing that fails is a fault, and gives one clear pixel.
     Picture Rasterize(float pixelsPerUnit) const;
+    // The same, safe on any thread: a failure is told in `error` rather than reported.
+    Picture Rasterize(float pixelsPerUnit, std::string& error) const;
     // `share` runs from the bottom left corner to (1, 1).
     float AlphaAt(Vec2 share) const;
 

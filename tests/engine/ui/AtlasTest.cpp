@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Screen.h"
 #include "engine/ui/Atlas.h"
 #include "support/RuntimeTest.h"
@@ -25,6 +27,26 @@ TEST_F(AtlasTest, AScreenThatOverfillsThePageIsNotRasterisedAtEveryPaint) {
     for (int i = 0; i < 3; ++i) paint();
     const TexturePtr settled = paint();
     EXPECT_EQ(paint(), settled);
+}
+
+TEST_F(AtlasTest, ASpriteRasterisedAheadMatchesOneDrawnWhenAskedFor) {
+    const auto sprite = std::make_shared<Sprite>(
+        "Disc", R"(<svg width="300" height="200"><circle cx="150" cy="100" r="90" fill="#ff8000"/></svg>)");
+    const auto pixelsOf = [&](Atlas& atlas) {
+        const TexturePtr texture = atlas.Of(sprite, 1.5f, true).texture;
+        return texture->TakePatches().at(0).picture.pixels;
+    };
+    Atlas direct;
+    const auto expected = pixelsOf(direct);
+    ASSERT_GT(expected.size(), 450u * 300u);
+
+    Atlas ahead;
+    while (!ahead.Prepare(sprite, 1.5f, true)) std::this_thread::yield();
+    EXPECT_EQ(pixelsOf(ahead), expected);
+    // One that is asked for before it is ready is waited for, or drawn at once.
+    Atlas hurried;
+    hurried.Prepare(sprite, 1.5f, true);
+    EXPECT_EQ(pixelsOf(hurried), expected);
 }
 
 }  // namespace

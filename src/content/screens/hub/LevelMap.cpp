@@ -36,13 +36,19 @@ const std::array<Vec2, ScrollList::kNodesPerPage> kNodes{{{250, 240},
 class Landscape : public Graphic {
 protected:
     void Paint(const Brush& brush) const override {
-        const int page = ParseInt(Object().Name()).value_or(0);
-        const SpritePtr land = Sprite::Load(fmt::format("Ui/Map/{}", kLands[page % kLands.size()]));
-        const Atlas::Region& region = brush.atlas->Of(land, brush.pixelsPerUnit, true);
+        const Rect area{{-kPageSize.x, 0}, {0, kPageSize.y}};
+        // A page that has just joined the list, out of sight, is left until its drawing is ready.
+        if (!brush.Shows(area) && !brush.atlas->Prepare(Land(), brush.pixelsPerUnit, true)) return;
+        const Atlas::Region& region = brush.atlas->Of(Land(), brush.pixelsPerUnit, true);
         // The outermost pixels may be partly clear, which would show as a line between two pages.
         const Vec2 rim = 2.f / kPageSize;
-        brush.Fill({{-kPageSize.x, 0}, {0, kPageSize.y}}, region.texture,
-                   {region.uv.At(rim), region.uv.At(1.f - rim)}, kWhite);
+        brush.Fill(area, region.texture, {region.uv.At(rim), region.uv.At(1.f - rim)}, kWhite);
+    }
+
+private:
+    SpritePtr Land() const {
+        const int page = ParseInt(Object().Name()).value_or(0);
+        return Sprite::Load(fmt::format("Ui/Map/{}", kLands[page % kLands.size()]));
     }
 };
 

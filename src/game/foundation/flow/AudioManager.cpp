@@ -6,6 +6,12 @@
 #include "game/foundation/save/GameDefines.h"
 
 namespace game {
+namespace {
+
+// Seconds. Effects are short and played often, so they stay loaded.
+constexpr float kLongestKeptClip = 5;
+
+}  // namespace
 
 void AudioManager::OnCreate() {
     // Its sources stay listed in the pool, which lives for the whole run.
@@ -14,13 +20,16 @@ void AudioManager::OnCreate() {
     bgmClip = Resources::Template("Prefabs/Sound/BgmClip");
 }
 
-const AudioClipPtr& AudioManager::SetDic(AudioType type) {
+AudioClipPtr AudioManager::SetDic(AudioType type) {
+    if (AudioClipPtr playing = longClips[type].lock()) return playing;
     const auto [entry, isNew] = clipDic.try_emplace(type);
-    AudioClipPtr& clip = entry->second;
-    if (isNew)
-        Guard(this, [&] {
-            clip = AudioClip::Load(fmt::format("{}{}", GameDefines::AUDIO_DIRECTORY, NameOf(type)));
-        });
+    if (!isNew) return entry->second;
+    AudioClipPtr clip;
+    Guard(this,
+          [&] { clip = AudioClip::Load(fmt::format("{}{}", GameDefines::AUDIO_DIRECTORY, NameOf(type))); });
+    if (!clip || clip->Length() <= kLongestKeptClip) return entry->second = clip;
+    clipDic.erase(entry);
+    longClips[type] = clip;
     return clip;
 }
 

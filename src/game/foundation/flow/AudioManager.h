@@ -34,7 +34,7 @@ public:
     // The voice for a shot's score.
     static AudioType PlaySoundByNum(int score);
     // Null where the clip is missing, which is one fault and then silence.
-    const AudioClipPtr& SetDic(AudioType type);
+    AudioClipPtr SetDic(AudioType type);
 
     void OnCreate() override;
 
@@ -44,6 +44,8 @@ private:
     void SetMusicVolume(float volume) const;
 
     std::map<AudioType, AudioClipPtr> clipDic;
+    // Music and ambience, which are large: held while something plays them, and read again when next wanted.
+    std::map<AudioType, std::weak_ptr<const AudioClip>> longClips;
     Ref<SceneObject> effectClip;
     Ref<SceneObject> bgmClip;
     Ref<AudioSource> bgm;

@@ -36,6 +36,17 @@ TEST_F(AudioManagerTest, EveryMemberHasAClip) {
         EXPECT_TRUE(Audio().SetDic(static_cast<AudioType>(member))) << member;
 }
 
+TEST_F(AudioManagerTest, MusicIsLetGoOnceNothingHoldsItWhileEffectsStayLoaded) {
+    const std::weak_ptr<const AudioClip> music = Audio().SetDic(AudioType::MainBgm);
+    const std::weak_ptr<const AudioClip> click = Audio().SetDic(AudioType::Click);
+    EXPECT_TRUE(music.expired());
+    EXPECT_FALSE(click.expired());
+
+    const AudioClipPtr playing = Audio().SetDic(AudioType::MainBgm);
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(Audio().SetDic(AudioType::MainBgm), playing);
+}
+
 TEST_F(AudioManagerTest, EffectsTakeASourceEachAndHandItBackAndOnlyTheDrawIsPitched) {
     for (int round = 0; round < 2; ++round) {
         Game().LaGongSpeed = 1.5f;
