@@ -1,7 +1,6 @@
 // The cost of a frame without drawing: 2,000 objects, 200 tweens and 100 waiting routines.
 
-#include <chrono>
-
+#include "benchmarks/FrameTimes.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Component.h"
 
@@ -36,17 +35,16 @@ void Populate() {
 }  // namespace
 
 int main() {
+    using frametimes::Clock, frametimes::MillisecondsSince, frametimes::Percentile;
     Runtime runtime;
     Populate();
     std::vector<double> times;
     for (int frame = 0; frame < kFrames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         runtime.RunFrame();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(MillisecondsSince(start));
     }
-    std::ranges::sort(times);
-    fmt::print("frame: {:.4f} ms median, {:.4f} ms at the 99th percentile\n", times[kFrames / 2],
-               times[kFrames * 99 / 100]);
+    fmt::print("frame: {:.4f} ms median, {:.4f} ms at the 99th percentile\n", Percentile(times, 0.5),
+               Percentile(times, 0.99));
     return Faults::Count();
 }

@@ -1,7 +1,6 @@
 #include <sys/resource.h>
 
-#include <chrono>
-
+#include "benchmarks/FrameTimes.h"
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
@@ -16,15 +15,11 @@ constexpr const char* kHub = "Select";
 // A level that scrolls the map both ways from the middle.
 constexpr int kHubLevel = 180;
 
-using Clock = std::chrono::steady_clock;
+using frametimes::Clock, frametimes::MillisecondsSince;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return std::round(values.at(static_cast<std::size_t>(share * (values.size() - 1))) * 1000) / 1000;
+// To the microsecond, which is finer than a frame's time varies.
+double Percentile(const std::vector<double>& values, double share) {
+    return std::round(frametimes::Percentile(values, share) * 1000) / 1000;
 }
 
 long PeakMemoryMib() {

@@ -80,6 +80,12 @@ void Geometry::UploadIndices(const std::vector<std::uint32_t>& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.size() * sizeof(GLuint), list.data(), GL_DYNAMIC_DRAW);
 }
 
+void Geometry::UpdateVertices(std::size_t first, std::span<const Vertex> list) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(list.size_bytes()), list.data());
+}
+
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {
     glBindVertexArray(layout);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));

@@ -36,6 +36,8 @@ public:
     void Upload(const Mesh& mesh);
     // Keeps the vertices.
     void UploadIndices(const std::vector<std::uint32_t>& list);
+    // Overwrites vertices from `first` on, keeping the rest.
+    void UpdateVertices(std::size_t first, std::span<const Vertex> list);
     void Draw(std::size_t firstIndex, std::size_t count) const;
 
 private:

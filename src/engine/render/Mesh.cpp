@@ -13,29 +13,37 @@ Bounds BoundsOf(const Mesh& mesh) {
     return bounds;
 }
 
-void Append(Mesh& target, const Mesh& source, const Mat4& placement, Color tint) {
+void PlaceVertices(std::span<Vertex> target, std::span<const Vertex> source, const Mat4& placement,
+                   Color tint) {
     const glm::mat3 axes(placement);
     const Vec3 origin(placement[3]);
-    const bool mirrors = glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0;
     // The cofactors keep normals upright under an uneven scale.
     const glm::mat3 normalAxes =
         glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
-        (mirrors ? -1.f : 1.f);
-
-    const auto base = static_cast<std::uint32_t>(target.vertices.size());
-    target.vertices.insert(target.vertices.end(), source.vertices.begin(), source.vertices.end());
-    for (auto vertex = target.vertices.begin() + base; vertex != target.vertices.end(); ++vertex) {
-        const Vec3 normal = normalAxes * vertex->normal;
-        vertex->position = axes * vertex->position + origin;
-        vertex->normal = normal / std::sqrt(glm::dot(normal, normal) + 1e-30f);
-        vertex->color = vertex->color * tint;
+        (Mirrors(placement) ? -1.f : 1.f);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const Vertex& vertex = source[i];
+        const Vec3 normal = normalAxes * vertex.normal;
+        target[i] = {axes * vertex.position + origin, normal / std::sqrt(glm::dot(normal, normal) + 1e-30f),
+                     vertex.color * tint, vertex.uv};
     }
+}
+
+bool Mirrors(const Mat4& placement) {
+    const glm::mat3 axes(placement);
+    return glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0;
+}
+
+void Append(Mesh& target, const Mesh& source, const Mat4& placement, Color tint) {
+    const auto base = static_cast<std::uint32_t>(target.vertices.size());
+    target.vertices.resize(base + source.vertices.size());
+    PlaceVertices(std::span(target.vertices).subspan(base), source.vertices, placement, tint);
 
     const std::size_t first = target.indices.size();
     target.indices.resize(first + source.indices.size());
     std::ranges::transform(source.indices, target.indices.begin() + first,
                            [base](std::uint32_t index) { return base + index; });
-    if (!mirrors) return;
+    if (!Mirrors(placement)) return;
     for (std::size_t i = first; i < target.indices.size(); i += 3)
         std::swap(target.indices[i], target.indices[i + 1]);
 }

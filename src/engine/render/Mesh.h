@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,11 @@ struct Bounds {
 Bounds BoundsOf(const Mesh& mesh);
 // Adds a placed and tinted copy of `source` to `target`.
 void Append(Mesh& target, const Mesh& source, const Mat4& placement = Mat4(1), Color tint = kWhite);
+// Writes placed and tinted copies of `source` over the start of `target`, which is at least as long.
+void PlaceVertices(std::span<Vertex> target, std::span<const Vertex> source, const Mat4& placement,
+                   Color tint);
+// A mirroring placement turns the triangles' fronts, so their corners are swapped.
+bool Mirrors(const Mat4& placement);
 // Adds the fan over the last `corners` vertices.
 void CloseFan(Mesh& mesh, std::size_t corners);
 

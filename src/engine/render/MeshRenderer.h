@@ -11,6 +11,7 @@ public:
     explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = Material::Matt());
 
     const Mesh& GetMesh() const { return *mesh; }
+    const MeshPtr& SharedMesh() const { return mesh; }
     // A sphere around it in the world: the centre, then the radius.
     Vec4 WorldSphere() const;
 

@@ -29,6 +29,15 @@ Mat4 SunView(Vec3 direction, const Bounds& box) {
     return glm::ortho(min.x, max.x, min.y, max.y, min.z - glm::length(box.Size()), max.z) * toSun;
 }
 
+// The renderers that have something to draw, of those that stand still or of those that move.
+std::vector<const MeshRenderer*> RenderersThat(bool standStill) {
+    std::vector<const MeshRenderer*> chosen;
+    for (const MeshRenderer* renderer : RenderScene::Get().renderers) {
+        if (renderer->material && renderer->isStatic == standStill) chosen.push_back(renderer);
+    }
+    return chosen;
+}
+
 void SetBlending(bool blends) {
     blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDepthMask(!blends);
@@ -68,6 +77,7 @@ Renderer::Statistics Renderer::Draw(const DrawList& worldUi, const DrawList& scr
     textures.ForgetExpired();
     SetLight();
     if (sceneryVersion != scene.staticVersion) UpdateStatic();
+    JoinMoving();
 
     for (const Camera* camera : scene.cameras) {
         if (!camera->target) continue;
@@ -129,8 +139,8 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
         const Vec3 fallen = Vec3(sphere) + sunDirection * slant * (sphere.y - atmosphere.shadowBox.min.y);
         return hasSky && r.castsShadow && isOnLayer(r) && frustum.Touches({fallen, sphere.w * slant});
     };
-    Join(moving, [&](const MeshRenderer& r) { return !r.isStatic && (isSeen(r) || castsIntoView(r)); });
-    CullScenery(view, frustum, isSeen);
+    moving.Pick([&](const MeshRenderer& r) { return isSeen(r) || castsIntoView(r); });
+    scenery.PickSeen(view);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -146,37 +156,20 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
     DrawBillboards(view);
 }
 
-void Renderer::Join(Batch& batch, const Filter& filter) {
-    std::vector<const MeshRenderer*> chosen;
-    std::vector<const Material*> materials;
-    for (const MeshRenderer* renderer : RenderScene::Get().renderers) {
-        if (!renderer->material || !filter(*renderer)) continue;
-        chosen.push_back(renderer);
-        if (std::ranges::count(materials, renderer->material.get()) == 0)
-            materials.push_back(renderer->material.get());
-    }
-    std::ranges::stable_sort(
-        chosen, {}, [&](const MeshRenderer* r) { return std::ranges::find(materials, r->material.get()); });
-
-    scratch.vertices.clear();
-    scratch.indices.clear();
-    batch.parts.clear();
-    for (const MeshRenderer* renderer : chosen) {
-        batch.parts.push_back({renderer, scratch.indices.size(), renderer->GetMesh().indices.size()});
-        Append(scratch, renderer->GetMesh(), renderer->Object().WorldMatrix(), renderer->tint);
-    }
-    batch.geometry.Upload(scratch);
+// What moves is joined once a frame, whichever views see it, so that what stood still is not placed again.
+void Renderer::JoinMoving() {
+    moving.Join(RenderersThat(false));
 }
 
 // Neighbouring parts that pass the filter and share a material are one draw.
-void Renderer::DrawParts(const Batch& batch, const Filter& filter, const Material* override) {
+void Renderer::DrawParts(const JoinedMeshes& batch, const Filter& filter, const Material* override) {
     const Material* material = nullptr;
     std::size_t first = 0, count = 0;
     const auto flush = [&] {
-        if (count > 0 && Use(*material)) Submit(batch.geometry, first, count);
+        if (count > 0 && Use(*material)) Submit(batch.Geometry(), first, count);
         count = 0;
     };
-    for (const Part& part : batch.parts) {
+    for (const JoinedMeshes::Part& part : batch.Picked()) {
         if (!filter(*part.renderer)) continue;
         const Material* wanted = override ? override : part.renderer->material.get();
         if (wanted != material || part.firstIndex != first + count) {
@@ -189,27 +182,10 @@ void Renderer::DrawParts(const Batch& batch, const Filter& filter, const Materia
     flush();
 }
 
-// Most of a scene lies outside the view or faces away, and is cheaper to leave out here than in the driver.
-void Renderer::CullScenery(const View& view, const Frustum& frustum, const Filter& isSeen) {
-    const bool isOrthographic = view.projection[3].w != 0;
-    const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
-    scratch.indices.clear();
-    scenery.parts.clear();
-    for (const Part& whole : wholeScenery) {
-        if (!isSeen(*whole.renderer)) continue;
-        const std::size_t first = scratch.indices.size();
-        facets.AppendSeen(scratch.indices, whole.firstIndex, whole.count, eye, frustum);
-        scenery.parts.push_back({whole.renderer, first, scratch.indices.size() - first});
-    }
-    scenery.geometry.UploadIndices(scratch.indices);
-}
-
 void Renderer::UpdateStatic() {
     sceneryVersion = RenderScene::Get().staticVersion;
-    Join(scenery, [](const MeshRenderer& renderer) { return renderer.isStatic; });
-    wholeScenery = scenery.parts;
-    facets = Facets(scratch);
-    scratch = {};
+    scenery.Join(RenderersThat(true));
+    scenery.Pick([](const MeshRenderer& renderer) { return renderer.castsShadow; });
 
     const Mat4 sunView = SunView(sunDirection, atmosphere.shadowBox);
     globals.Set("_WorldToClip", sunView).Set("_WorldToShadow", Compose(Vec3(0.5f), {}, Vec3(0.5f)) * sunView);
@@ -226,7 +202,7 @@ void Renderer::UpdateStatic() {
     glPolygonOffset(2, 8);
     const Material depthOnly("depth");
     DrawParts(
-        scenery, [](const MeshRenderer& renderer) { return renderer.castsShadow; }, &depthOnly);
+        scenery, [](const MeshRenderer&) { return true; }, &depthOnly);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

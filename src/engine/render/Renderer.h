@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/render/Culling.h"
-#include "engine/render/Gpu.h"
+#include "engine/render/JoinedMeshes.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
 
@@ -27,26 +24,13 @@ public:
     Picture ReadWindow() const;
 
 private:
-    // One renderer's share of a joined mesh.
-    struct Part {
-        const MeshRenderer* renderer;
-        std::size_t firstIndex;
-        std::size_t count;
-    };
-
-    struct Batch {
-        gpu::Geometry geometry;
-        std::vector<Part> parts;
-    };
-
-    using Filter = std::function<bool(const MeshRenderer&)>;
+    using Filter = JoinedMeshes::Filter;
 
     void DrawScreenView(const View& view, const DrawList& worldUi);
     void DrawScene(const View& view, bool hasSky);
-    void Join(Batch& batch, const Filter& filter);
-    void DrawParts(const Batch& batch, const Filter& filter, const Material* override = nullptr);
-    void CullScenery(const View& view, const Frustum& frustum, const Filter& isSeen);
+    void DrawParts(const JoinedMeshes& batch, const Filter& filter, const Material* override = nullptr);
     void UpdateStatic();
+    void JoinMoving();
     void DrawGroundShadows(const Filter& filter);
     void DrawBillboards(const View& view);
     void DrawRuns(const DrawList& list, const Material& plain, bool clips);
@@ -68,13 +52,9 @@ private:
     Atmosphere atmosphere;
     Vec3 sunDirection;
 
-    // Its indices and parts are those that the last view saw of `wholeScenery`.
-    Batch scenery;
-    std::vector<Part> wholeScenery;
-    Facets facets;
+    JoinedMeshes scenery{JoinedMeshes::Kind::Scenery};
     int sceneryVersion = -1;
-    Batch moving;
-    Mesh scratch;
+    JoinedMeshes moving{JoinedMeshes::Kind::Moving};
     gpu::Geometry stream;
     gpu::Geometry fullScreen;
     gpu::TextureName shadowMap;

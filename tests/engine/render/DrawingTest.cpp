@@ -74,6 +74,34 @@ TEST_P(DrawingTest, ThingsAppearWhereTheCameraSaysTheNearerInFront) {
     EXPECT_GT(AtWorld({-8, -10, 50}).g, 0.2f);
 }
 
+// Moving things are placed again only when they have moved, turned inside out or changed their tint.
+TEST_P(DrawingTest, WhatMovesOrChangesBetweenFramesIsDrawnAsItIsNow) {
+    MeshRenderer& mover = Show(Cube({8, 10, 50}), kRed);
+    // A single face, which a mirroring would turn away unless its corners are swapped.
+    MeshRenderer& tinted =
+        Show(Shape::Polygon({{-12, -14, 50}, {-12, -6, 50}, {-4, -6, 50}, {-4, -14, 50}}), kWhite);
+    tinted.tint = kBlue;
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_THAT(AtWorld({8, 10, 50}), Is(kRed));
+        EXPECT_THAT(AtWorld({-8, -10, 50}), Is(kBlue));
+    }
+
+    mover.Object().SetPosition({-16, 0, 0});
+    tinted.tint = kGreen;
+    Draw();
+    EXPECT_THAT(AtWorld({8, 10, 50}), testing::Not(Is(kRed)));
+    EXPECT_THAT(AtWorld({-8, 10, 50}), Is(kRed));
+    EXPECT_THAT(AtWorld({-8, -10, 50}), Is(kGreen));
+
+    tinted.Object().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_THAT(AtWorld({8, -10, 50}), Is(kGreen)) << "a mirrored face still faces the same way";
+    mover.Object().SetActive(false);
+    Draw();
+    EXPECT_THAT(AtWorld({-8, 10, 50}), testing::Not(Is(kRed)));
+}
+
 TEST_P(DrawingTest, StandingAndMovingThingsShadeTheGround) {
     camera.Object().SetPosition({0, 60, 0});
     camera.Object().LookAt({0, 0, 100});
