@@ -7,7 +7,7 @@
 namespace engine {
 
 // Draws the running scene with the current GL context. Meshes are placed on the processor and joined by
-// material, the static ones once and the moving ones each frame, so a frame is a handful of draws.
+// material, the static ones once and the moving ones when they move, so a frame is a handful of draws.
 class Renderer {
 public:
     struct Statistics {
