@@ -99,12 +99,15 @@ void AddScoreBoard(SceneObject& page, UIPvpSettlePanel& panel) {
     panel.consumeScore = AddPill(page, "Fee", At(140, -706, 210, 60), "Coin");
 }
 
-// The panel's grey tint alone would leave a green button dark green.
+// The panel's grey tint alone would leave a green button dark green, and on the grey face it would leave
+// it nearly black: a rematch that can't be had shows the kit's grey face as it is.
 class GreyWhenDisabled : public Component {
 public:
     void OnFrame() override {
         const auto& button = Object().Require<Button>();
-        if (!button.isInteractable) button.Face().sprite = ButtonFace(Hue::Cream);
+        if (button.isInteractable) return;
+        button.Face().sprite = ButtonFace(Hue::Grey);
+        button.Face().SetColor(kWhite);
     }
 };
 
