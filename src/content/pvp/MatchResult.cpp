@@ -10,6 +10,7 @@ using namespace ui;
 
 constexpr float kBannerY = 30;
 constexpr int kRankRows = 5;
+constexpr float kRankWindowY = -110;
 
 // Words the ribbon after the outcome art that the panel has chosen.
 class OutcomeTitle : public Component {
@@ -114,6 +115,8 @@ public:
 void AddRankWindow(SceneObject& page, UIPvpSettlePanel& panel) {
     SceneObject& window = page.AddChild("Ranks");
     const Dialog dialog = AddDialog(window, "RANKING", {940, 960}, Hue::Purple);
+    // Low enough to leave the outcome's ribbon in sight above it.
+    Put(dialog.body, At(0, kRankWindowY, 940, 960));
     panel.RankPanel = window;
     panel.RankPanelClose = dialog.close.Object();
     panel.Con = AddGroup(dialog.body, "Rows");
