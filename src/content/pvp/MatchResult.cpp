@@ -150,6 +150,7 @@ void AddMatchResult(SceneObject& canvas, SceneObject& levelResult) {
         AddButton(page, "Rematch", At(250, -840, 440, 150), "REMATCH", Hue::Green, "Retry").Object();
     panel.Reset->Add<GreyWhenDisabled>();
     AddRankWindow(page, panel);
+    SpreadOverHeight(page);
 
     for (SceneObject* hidden : {&root, &page, &levelResult}) hidden->SetActive(false);
     auto& pages = canvas.Add<PanelMananer>();

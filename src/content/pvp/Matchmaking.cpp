@@ -86,6 +86,7 @@ void AddMatchmaking(SceneObject& parent, PvpSenMessage& lobby) {
     AddLabel(badge, "Text", Fill(40), "VS", Outlined(116));
     Pulse(badge, 1.12f);
     lobby.VSShowClose = AddButton(body, "Cancel", At(0, -800, 400, 136), "CANCEL", Hue::Red);
+    SpreadOverHeight(body);
     panel.SetActive(false);
 }
 
