@@ -23,10 +23,13 @@ std::string IconPath(std::string_view icon) {
 
 class SpreadChildren : public Component {
 public:
+    void OnEnable() override { OnFrame(); }
+
     void OnFrame() override {
-        const float stretch = Canvas::ScreenSize().y / Canvas::kHeight;
+        const float stretch = std::max(Canvas::ScreenSize().y / Canvas::kHeight, 1.f);
         if (stretch == appliedStretch) return;
         if (placed.empty()) TakeDesign();
+        if (placed.empty()) return;
         for (const auto& [child, designY] : placed) {
             if (!child) continue;
             RectLayout& layout = child->Require<RectLayout>();
