@@ -120,6 +120,32 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
 INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds),
                          [](const auto& info) { return info.param.piece + info.param.options; });
 
+// On the levels where a fruit leaves its far half behind, that half is as solid as the support under it.
+TEST_F(PlayTest, TheHalfThatABurstFruitLeavesStopsTheNextArrow) {
+    for (const auto& [piece, half] : {std::pair("apple", "HalfApple"), std::pair("watermelon", "Half")}) {
+        Archer& archer = EnterLevel(2, LayoutOf({piece}));
+        Vec2 aim;
+        archer.afterRelease = [&] {
+            const Vec3 line = Game().ArrowList.back()->Forward();
+            aim = {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
+        };
+        archer.ShootBest();
+        ASSERT_EQ(Game().ThisNowScore, 7) << piece;
+        const SceneObject& remains = ThePiece().Child(half);
+        ASSERT_TRUE(remains.IsActiveInScene()) << piece;
+
+        archer.afterRelease = nullptr;
+        archer.ShootToward(aim);
+        driver->Wait(1);
+        const SceneObject& arrow = *Game().ArrowList.back();
+        EXPECT_TRUE(arrow.IsActiveInScene()) << piece;
+        EXPECT_LT(glm::distance(arrow.Position(), remains.Position()), 8) << piece;
+        EXPECT_EQ(Game().ThisNowScore, 7) << piece;
+        EXPECT_EQ(IconsLeft(), 3) << piece;
+        EXPECT_EQ(archer.Fallbacks(), 0) << piece;
+    }
+}
+
 TEST_F(PlayTest, ADrumPuffsDustInSlowMotionThatEndsByItself) {
     Archer& archer = EnterLevel(4, LayoutOf({"drum"}));
     archer.afterRelease = [&] {
