@@ -46,10 +46,11 @@ public:
 };
 
 // Of the bow before the eye. Drawn, it is held low and to the right, and canted, so that its upper limb
-// leaves the screen below the targets on the right.
+// leaves the screen below the targets on the right. The arrow leaves from the bow, so it is held no lower:
+// from further down an arrow would only graze a target that lies flat below the eye.
 const Pose kLowered{{2.1f, -5.2f, 14.5f}, {-2, -28, -14}};
-const Pose kRaised{{2.1f, -3.6f, 16.5f}, {-7, -6, -22}};
-const Pose kKicked{{2.2f, -3.8f, 17.3f}, {7, -6, -24}};
+const Pose kRaised{{2.3f, -3.1f, 16.5f}, {-7, -5, -26}};
+const Pose kKicked{{2.4f, -3.3f, 17.3f}, {7, -5, -28}};
 
 MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
                    const MaterialPtr& material = Material::Glossy()) {
