@@ -53,8 +53,10 @@ Breakable Bottle(Color glass) {
     trim.Add(Star(1.5f, 0.5f, Rgb(0xe8503f)).Move({0, 4.3f, -2.5f}));
     trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
     trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
+    // The neck snaps off between the shoulder and the foil; broken edges are glass too, a little paler.
+    constexpr float kNeckBreak = 10.1f;
     return {Shape::Lathe(profile, 14).Smooth().Paint(glass.Shaded(0.7f), glass.Shaded(1.15f)), trim,
-            Lerp(glass, kWhite, 0.45f).WithAlpha(1), true};
+            Lerp(glass, kWhite, 0.3f).WithAlpha(0.85f), true, kNeckBreak};
 }
 
 Breakable Dish(Color rim) {
