@@ -47,7 +47,7 @@ Shape Spots(Color outer, Color inner, Vec2 radii, int count, float nearest, floa
 // A sprig of clover: three round leaves about a stalk, held just above the grass.
 Shape CloverSprig(int seed) {
     const Tones leaves{kClover.Shaded(0.85f), kClover.Shaded(1.25f)};
-    const Shape leaf = Shape::Ring(0, 0.34f, 6).Scale({1, 0.85f, 1}).Move({0, 0.33f, 0});
+    const Shape leaf = Shape::Ring(0, 0.34f, 5).Scale({1, 0.85f, 1}).Move({0, 0.33f, 0});
     Shape sprig;
     for (int i = 0; i < 3; ++i) sprig.Add(Shape(leaf).Turn({0, 0, 120.f * i}));
     return sprig.Turn({70 + 12 * Scatter(Vec3(seed)), 0, 0})
@@ -88,7 +88,7 @@ Prop Lawn() {
     lawn.Add(Strewn(tufts, 230, 32, 210, 1), Coat::Marking);
     // These are for the camera that rides the arrow.
     lawn.Add(Strewn(tufts, 320, 120, 380, 4), Coat::Marking);
-    lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1800, 30, 260, 6), Coat::Marking);
+    lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1500, 30, 260, 6), Coat::Marking);
     lawn.Add(Strewn({CloverSprig(1), CloverSprig(2), CloverSprig(3)}, 300, 40, 300, 5), Coat::Marking);
     return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
                     Coat::Marking);
