@@ -109,14 +109,14 @@ Shape Filament() {
     const std::vector<Vec3> lead{{0.35f, 3.1f, 0}, {0.6f, 6, 0}, {kHalfSpan, kTop, 0}};
     Shape filament = Shape::Tube(lead, {0.12f}, 4).Paint(Rgb(0x6b5a4a)).Mirror();
     std::vector<Vec3> coil;
-    constexpr int kTurns = 7, kSteps = kTurns * 6;
+    constexpr int kTurns = 7, kSteps = kTurns * 4;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps, turn = Radians(360.f * kTurns * t);
         const float sag = 0.7f * std::sin(Radians(180 * t));
         coil.push_back(
             {Lerp(-kHalfSpan, kHalfSpan, t), kTop + 0.28f * std::sin(turn) - sag, 0.28f * std::cos(turn)});
     }
-    return filament.Add(Shape::Tube(coil, {0.11f}, 4).Paint(Rgb(0xff9a2e)));
+    return filament.Add(Shape::Tube(coil, {0.12f}, 3).Paint(Rgb(0xff9a2e)));
 }
 
 Breakable Board(BoardShape shape, Color paint) {
