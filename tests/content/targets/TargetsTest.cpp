@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowController.h"
+#include "game/shooting/Tag.h"
 #include "game/targets/levels/WaveMananger.h"
 #include "support/PlayTest.h"
 
@@ -173,8 +174,9 @@ TEST_F(PlayTest, ARingFaceWavesItsFlagAtEveryHit) {
 }
 
 TEST_F(PlayTest, GlassIsDrawnSeeThroughAndChinaAndFruitAreNot) {
-    for (const auto& [piece, isGlass] : {std::pair("bottle", true), std::pair("glass_ball", true),
-                                         std::pair("dish", false), std::pair("apple", false)}) {
+    for (const auto& [piece, isGlass] :
+         {std::pair("bottle", true), std::pair("glass_ball", true), std::pair("bulb", true),
+          std::pair("dish", false), std::pair("apple", false)}) {
         EnterLevel(4, LayoutOf({piece}));
         const auto drawn = ThePiece().GetAllInSubtree<MeshRenderer>();
         const bool isSeeThrough = std::ranges::any_of(drawn, [](const Ref<MeshRenderer>& part) {
@@ -182,6 +184,21 @@ TEST_F(PlayTest, GlassIsDrawnSeeThroughAndChinaAndFruitAreNot) {
         });
         EXPECT_EQ(isSeeThrough, isGlass) << piece;
     }
+}
+
+TEST_F(PlayTest, ABottleBreaksWithItsNeckWhole) {
+    EnterLevel(4, LayoutOf({"bottle"}));
+    std::vector<Bounds> shards;
+    for (const Ref<MeshRenderer>& part : ThePiece().GetAllInSubtree<MeshRenderer>()) {
+        if (part->Object().Tag() == Tag::Broken) shards.push_back(BoundsOf(part->GetMesh()));
+    }
+    ASSERT_GE(shards.size(), 3u);
+    std::ranges::sort(shards, {}, [](const Bounds& shard) { return shard.max.y; });
+    // The top piece is the neck with its cap and nothing of the label, narrow all the way down; the next
+    // one holds the shoulder.
+    const Bounds neck = shards.back(), below = shards[shards.size() - 2];
+    EXPECT_LT(std::max(neck.Size().x, neck.Size().z), 3.5f);
+    EXPECT_LE(below.max.y, neck.min.y + 0.01f);
 }
 
 // The levels on which a script looks elsewhere for its camera.
