@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
@@ -89,6 +90,21 @@ const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
 
 void Atlas::Tidy() {
     ++paints;
+    if (std::exchange(sceneLoads, Scenes::LoadCount()) != sceneLoads) {
+        // A page grown for one screen would stay that large for good; the new scene starts at the usual size.
+        if (pageSide > UsualPageSize()) {
+            pageSide = UsualPageSize();
+            Reset();
+        }
+        sceneStart = Time::Frame();
+        isSceneNew = true;
+    } else if (std::exchange(isSceneNew, false)) {
+        // The new scene has been painted once: what it did not use belonged to the one it replaced, and is
+        // let go now rather than kept while the next scene is built.
+        std::erase_if(sprites, [this](const auto& entry) {
+            return entry.second.region.texture != page && entry.second.lastUse < sceneStart;
+        });
+    }
     if (isFull) {
         // One screen alone has filled the page, and would have everything drawn anew at every paint.
         if (paints - lastReset <= 1) pageSide = std::min(2 * pageSide, kLargestPage);

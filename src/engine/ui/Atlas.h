@@ -28,7 +28,8 @@ public:
     // Starts rasterising a sprite on another thread, for an `Of` soon after. True once it is ready.
     bool Prepare(const SpritePtr& sprite, float pixelsPerUnit, bool alone);
     const Region& Of(char32_t character, int pixelSize, int outline);
-    // Lets go of large sprites that are no longer shown, and starts afresh when the shared texture is full.
+    // Lets go of large sprites that are no longer shown, or that the scene before this one used, and starts
+    // afresh when the shared texture is full or has grown for a scene that has gone.
     void Tidy();
 
 private:
@@ -55,6 +56,9 @@ private:
     int paints = 0;
     int lastReset = 0;
     int pageSide = 0;
+    int sceneLoads = 0;
+    std::int64_t sceneStart = 0;
+    bool isSceneNew = false;
     Region white;
     std::map<SpriteKey, SpriteEntry> sprites;
     std::map<SpriteKey, Drawing> drawings;
