@@ -17,6 +17,11 @@ int UsualPageSize() {
     return Screen::Width() > 640 ? 2048 : 1024;
 }
 
+// Of a sprite that may share the page.
+bool IsSmall(Size size) {
+    return std::max(size.x, size.y) <= UsualPageSize() / 6;
+}
+
 // The edge is repeated all round, so that filtering never reaches a neighbour.
 Picture Padded(const Picture& picture) {
     Picture padded(picture.size + 2);
@@ -122,7 +127,11 @@ void Atlas::Tidy() {
 }
 
 void Atlas::Reset() {
-    sprites.clear();
+    // Large sprites have textures of their own, which stay good. Small ones that found no room go on the new
+    // page.
+    std::erase_if(sprites, [](const auto& entry) {
+        return !std::get<2>(entry.first) && IsSmall(entry.second.region.texture->GetSize());
+    });
     glyphs.clear();
     lastReset = paints;
     pageSide = std::max(pageSide, UsualPageSize());
@@ -135,8 +144,7 @@ void Atlas::Reset() {
 
 Atlas::Region Atlas::Store(Picture picture, bool alone) {
     const Vec2 pageSize = page->GetSize();
-    const bool isSmall = std::max(picture.size.x, picture.size.y) <= UsualPageSize() / 6;
-    if (const auto corner = !alone && isSmall ? Reserve(picture.size + 2) : std::nullopt) {
+    if (const auto corner = !alone && IsSmall(picture.size) ? Reserve(picture.size + 2) : std::nullopt) {
         page->Write(*corner, Padded(picture));
         const Vec2 topLeft = *corner + 1;
         return {
