@@ -103,12 +103,6 @@ void Atlas::Tidy() {
         }
         sceneStart = Time::Frame();
         isSceneNew = true;
-    } else if (std::exchange(isSceneNew, false)) {
-        // The new scene has been painted once: what it did not use belonged to the one it replaced, and is
-        // let go now rather than kept while the next scene is built.
-        std::erase_if(sprites, [this](const auto& entry) {
-            return entry.second.region.texture != page && entry.second.lastUse < sceneStart;
-        });
     }
     if (isFull) {
         // One screen alone has filled the page, and would have everything drawn anew at every paint.
@@ -123,6 +117,15 @@ void Atlas::Tidy() {
     std::erase_if(drawings, [this](const auto& entry) {
         return Time::Frame() - entry.second.lastAsk > kFramesKeptUnused &&
                rasterizer.Cancel(*entry.second.job);
+    });
+}
+
+void Atlas::Painted() {
+    if (!std::exchange(isSceneNew, false)) return;
+    // What the new scene's first paint did not use belonged to the scene that it replaced, and goes now
+    // rather than staying while the next scene is built behind this one.
+    std::erase_if(sprites, [this](const auto& entry) {
+        return entry.second.region.texture != page && entry.second.lastUse < sceneStart;
     });
 }
 

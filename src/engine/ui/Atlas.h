@@ -28,9 +28,11 @@ public:
     // Starts rasterising a sprite on another thread, for an `Of` soon after. True once it is ready.
     bool Prepare(const SpritePtr& sprite, float pixelsPerUnit, bool alone);
     const Region& Of(char32_t character, int pixelSize, int outline);
-    // Lets go of large sprites that are no longer shown, or that the scene before this one used, and starts
-    // afresh when the shared texture is full or has grown for a scene that has gone.
+    // Before a paint: lets go of large sprites that are no longer shown, and starts afresh when the shared
+    // texture is full or has grown for a scene that has gone.
     void Tidy();
+    // After a paint: on a new scene's first, lets go of the large sprites that it did not use.
+    void Painted();
 
 private:
     using SpriteKey = std::tuple<SpritePtr, int, bool>;

@@ -44,6 +44,7 @@ TEST_F(AtlasTest, WhatOnlyTheLastSceneUsedGoesAfterTheNextScenesFirstPaint) {
     const auto paint = [&](const std::vector<SpritePtr>& sprites) {
         atlas.Tidy();
         for (const SpritePtr& sprite : sprites) atlas.Of(sprite, 1, sprite->NaturalSize().x > 200);
+        atlas.Painted();
         RunFrames(1);
     };
 
@@ -60,7 +61,6 @@ TEST_F(AtlasTest, WhatOnlyTheLastSceneUsedGoesAfterTheNextScenesFirstPaint) {
     RunFrames(1);
     paint({shared});
     EXPECT_EQ(atlas.White().texture->GetSize(), Size(1024)) << "a new scene starts at the usual size";
-    paint({shared});
     EXPECT_TRUE(leftTexture.expired());
     EXPECT_EQ(atlas.Of(shared, 1, true).texture, sharedTexture);
 }
