@@ -41,7 +41,7 @@ float Loudness(Samples samples) {
 
 // Of its loudest tenth of a second.
 float LoudestMoment(const AudioClip& clip) {
-    const Samples samples = clip.samples;
+    const Samples samples = clip.Samples();
     const std::size_t window = clip.rate / 10, step = window / 10;
     float loudest = 0;
     for (std::size_t at = 0; at + window <= samples.size(); at += step)
@@ -61,12 +61,12 @@ TEST(SoundGenerator, EveryClipIsItsOwnAndNeitherSilentNorClipped) {
     std::set<std::vector<std::int16_t>> distinct;
     for (const AudioClipPtr& clip : AllClips()) {
         SCOPED_TRACE(clip->name);
-        distinct.insert(clip->samples);
-        EXPECT_GT(Loudness(clip->samples), 0.01f);
-        EXPECT_LT(Peak(clip->samples), 0.95f);
+        distinct.insert(clip->Samples());
+        EXPECT_GT(Loudness(clip->Samples()), 0.01f);
+        EXPECT_LT(Peak(clip->Samples()), 0.95f);
         if (kLoops.contains(clip->name)) continue;
-        EXPECT_LT(Peak(Samples(clip->samples).first(1)), 0.001f) << "starts with a click";
-        EXPECT_LT(Peak(Samples(clip->samples).last(4)), 0.005f) << "is cut off";
+        EXPECT_LT(Peak(Samples(clip->Samples()).first(1)), 0.001f) << "starts with a click";
+        EXPECT_LT(Peak(Samples(clip->Samples()).last(4)), 0.005f) << "is cut off";
     }
     EXPECT_EQ(distinct.size(), 68u);
 }
@@ -75,7 +75,7 @@ TEST(SoundGenerator, LoopsAreLongSeamlessAndUnderTheEffects) {
     for (const std::string& name : kLoops) {
         SCOPED_TRACE(name);
         const AudioClipPtr clip = AudioClip::Load("Audio/" + name);
-        const Samples samples = clip->samples;
+        const Samples samples = clip->Samples();
         EXPECT_GE(clip->Length(), 30);
         // Ten decibels under a strike, heard beside its loudest moment.
         EXPECT_LT(Loudness(samples), LoudestMoment(*AudioClip::Load("Audio/Target")) / 3.16f);
@@ -95,7 +95,7 @@ TEST(SoundGenerator, TwoEffectsAtOnceOverTheMusicDoNotClip) {
     std::vector<AudioClipPtr> effects;
     for (const AudioClipPtr& clip : AllClips()) {
         if (kMusic.contains(clip->name))
-            music = std::max(music, Peak(clip->samples));
+            music = std::max(music, Peak(clip->Samples()));
         else
             effects.push_back(clip);
     }
@@ -103,7 +103,7 @@ TEST(SoundGenerator, TwoEffectsAtOnceOverTheMusicDoNotClip) {
     std::string pair;
     for (auto first = effects.begin(); first != effects.end(); ++first) {
         for (auto second = std::next(first); second != effects.end(); ++second) {
-            const Samples one = (*first)->samples, other = (*second)->samples;
+            const Samples one = (*first)->Samples(), other = (*second)->Samples();
             int peak = 0;
             for (std::size_t i = 0; i < std::min(one.size(), other.size()); ++i)
                 peak = std::max(peak, std::abs(one[i] + other[i]));

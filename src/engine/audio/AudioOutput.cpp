@@ -33,19 +33,24 @@ AudioOutput::AudioOutput(ALCdevice* device, const int* attributes)
 }
 
 AudioOutput::~AudioOutput() {
+    // An output that replaces this one is made before this one goes: what is deleted here is this one's, and
+    // the other stays current.
+    ALCcontext* const current = alcGetCurrentContext();
+    alcMakeContextCurrent(context);
     for (const Voice& voice : voices) alDeleteSources(1, &voice.id);
     for (const auto& entry : buffers) alDeleteBuffers(1, &entry.second);
-    alcMakeContextCurrent(nullptr);
+    alcMakeContextCurrent(current == context ? nullptr : current);
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
 }
 
 void AudioOutput::Start(AudioSource& source) {
+    const unsigned buffer = BufferOf(source.clip);
     Voice voice{0, source};
     alGenSources(1, &voice.id);
     // With every voice busy, one more sound would not be heard anyway.
     if (voice.id == 0) return;
-    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(source.clip)));
+    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(buffer));
     Follow(voice);
     alSourcePlay(voice.id);
     voices.push_back(voice);
@@ -84,13 +89,15 @@ void AudioOutput::OnPhase(Phase phase) {
 }
 
 unsigned AudioOutput::BufferOf(const AudioClipPtr& clip) {
-    const auto [entry, isNew] = buffers.try_emplace(clip);
-    if (isNew) {
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO16, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * 2), clip->rate);
-    }
-    return entry->second;
+    if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
+    // Read before a buffer is made, so that a clip that cannot be read leaves no empty buffer behind.
+    const std::vector<std::int16_t>& samples = clip->Samples();
+    unsigned& buffer = buffers[clip];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * 2),
+                 clip->rate);
+    clip->LetSamplesGo();
+    return buffer;
 }
 
 void AudioOutput::Follow(const Voice& voice) {

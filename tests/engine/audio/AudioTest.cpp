@@ -70,6 +70,20 @@ TEST_F(AudioTest, ALoopSoundsUntilItsObjectGoesAndAReplayDoesNotDouble) {
     EXPECT_LT(Listen(0.2f).peak, 0.001f);
 }
 
+// The device keeps its own copy of a clip's samples, and the clip lets its own go; an output made later, as
+// when the device is opened again, must still get them whole.
+TEST_F(AudioTest, AClipFromAFileSoundsOnAnOutputThatReplacesTheOneItWasFirstPlayedOn) {
+    AudioSource& source = SceneObject::Create("player").Add<AudioSource>();
+    source.clip = AudioClip::Load("Audio/Medal");
+    const std::vector<std::int16_t> whole = source.clip->Samples();
+    for (int output = 0; output < 2; ++output) {
+        AudioOutput::OpenLoopback();
+        source.Play();
+        EXPECT_GT(Listen(0).peak, 0.05f) << output;
+        EXPECT_EQ(source.clip->Samples(), whole) << output;
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
     setenv("ALSOFT_DRIVERS", "none", true);
     EXPECT_FALSE(AudioOutput::OpenDevice());
