@@ -54,13 +54,17 @@ void JoinedMeshes::LayOut(const std::vector<const MeshRenderer*>& chosen) {
     }
     geometry.Upload(placed);
     picked = whole;
-    uploadedIndices = placed.indices;
-    if (kind == Kind::Moving) return;
+    if (kind == Kind::Moving) {
+        uploadedIndices = placed.indices;
+        return;
+    }
 
-    // Scenery is culled by its facets, and never placed again.
+    // Scenery is culled by its facets, and never placed again. What is seen changes its indices all the
+    // time, so no copy of the uploaded ones is kept to compare with.
     facets = Facets(placed);
     placed.vertices = {};
     placements = {};
+    uploadedIndices = {};
 }
 
 // Whatever moved, or changed its tint, is placed again, and the vertices from the first to the last of them
@@ -115,7 +119,7 @@ void JoinedMeshes::PickSeen(const View& view) {
         picked.push_back({part.renderer, first, pickedIndices.size() - first});
     }
     geometry.UploadIndices(pickedIndices);
-    uploadedIndices.clear();
+    uploadedIndices = {};
 }
 
 // Most frames pick what the last one did.
