@@ -59,12 +59,27 @@ MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
     return renderer;
 }
 
-void AddModels(SceneObject& holder, const std::vector<std::string_view>& names,
-               const MeshPtr& (*meshOf)(std::string_view)) {
+using MeshOf = const MeshPtr& (*)(std::string_view);
+
+// Of a holder's models only the equipped one is ever shown, so each is made when it is first shown.
+class ModelWhenShown : public Component {
+public:
+    ModelWhenShown(std::string_view name, MeshOf meshOf) : name(name), meshOf(meshOf) {}
+
+    void OnEnable() override {
+        if (!Object().Get<MeshRenderer>()) Show(Object(), meshOf(name));
+    }
+
+private:
+    std::string name;
+    MeshOf meshOf;
+};
+
+void AddModels(SceneObject& holder, const std::vector<std::string_view>& names, MeshOf meshOf) {
     for (const std::string_view name : names) {
         SceneObject& model = holder.AddChild(name);
         model.SetActive(false);
-        Show(model, meshOf(name));
+        model.Add<ModelWhenShown>(name, meshOf);
     }
 }
 
