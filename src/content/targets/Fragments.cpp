@@ -90,6 +90,13 @@ Fractured Fracture(models::Breakable model, float drop, int count) {
     return fractured;
 }
 
+// Something besides the shelf holds the whole or a fragment: a target, its crumbs, or a template of them.
+bool IsHeldElsewhere(const Fractured& model) {
+    return model.whole.use_count() > 1 || std::ranges::any_of(model.fragments, [](const auto& fragment) {
+               return fragment.look.use_count() > 1;
+           });
+}
+
 // Throws its children apart, and later shrinks them away.
 class Crumbs : public Component {
 public:
@@ -110,8 +117,10 @@ const Fractured& FracturedOf(const std::string& key, float drop, int count,
     auto& shelf = Services::Get<Resources::Cache<Shelved>>().entries;
     const int loads = Scenes::LoadCount();
     if (!shelf.contains(key)) {
-        std::erase_if(shelf,
-                      [=](const auto& entry) { return loads - entry.second.lastLoad > kLoadsKeptUnused; });
+        // A model that a kept template still holds stays too: made again, it would be held twice.
+        std::erase_if(shelf, [=](const auto& entry) {
+            return loads - entry.second.lastLoad > kLoadsKeptUnused && !IsHeldElsewhere(entry.second.model);
+        });
         shelf[key] = {Fracture(model(), drop, count)};
     }
     shelf[key].lastLoad = loads;
