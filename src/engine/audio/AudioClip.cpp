@@ -57,7 +57,8 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 }
 
 void AudioClip::LetSamplesGo() const {
-    if (!file.empty()) samples = {};
+    // Assigning braces would keep the memory; an empty vector moved in takes it.
+    if (!file.empty()) samples = std::vector<std::int16_t>();
 }
 
 }  // namespace engine

@@ -62,9 +62,10 @@ void JoinedMeshes::LayOut(const std::vector<const MeshRenderer*>& chosen) {
     // Scenery is culled by its facets, and never placed again. What is seen changes its indices all the
     // time, so no copy of the uploaded ones is kept to compare with.
     facets = Facets(placed);
-    placed.vertices = {};
-    placements = {};
-    uploadedIndices = {};
+    // Assigned braces, a vector would keep its memory; an empty one moved in takes it.
+    placed.vertices = std::vector<Vertex>();
+    placements = std::vector<Placement>();
+    uploadedIndices = std::vector<std::uint32_t>();
 }
 
 // Whatever moved, or changed its tint, is placed again, and the vertices from the first to the last of them
@@ -119,7 +120,7 @@ void JoinedMeshes::PickSeen(const View& view) {
         picked.push_back({part.renderer, first, pickedIndices.size() - first});
     }
     geometry.UploadIndices(pickedIndices);
-    uploadedIndices = {};
+    uploadedIndices = std::vector<std::uint32_t>();
 }
 
 // Most frames pick what the last one did.
