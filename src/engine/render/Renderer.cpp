@@ -10,7 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
+// Software GL keeps the map in the process's own memory, at 8 MiB for the larger size, and draws a window
+// small enough that the smaller one casts the same shadows.
 constexpr int kShadowMapSize = 2048;
+constexpr int kSoftwareShadowMapSize = 1024;
 constexpr int kShadowUnit = 7;
 // Software GL fills pixels on other threads, but only of what has been flushed. Handing it this many
 // triangles at a time lets it fill them while the next are placed.
@@ -51,7 +54,10 @@ void Clear(float alpha) {
 
 }  // namespace
 
-Renderer::Renderer(bool multisample) : samples(multisample ? kSamples : 0), isSoftware(IsSoftware()) {
+Renderer::Renderer(bool multisample)
+    : samples(multisample ? kSamples : 0),
+      isSoftware(IsSoftware()),
+      shadowMapSize(isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -59,7 +65,7 @@ Renderer::Renderer(bool multisample) : samples(multisample ? kSamples : 0), isSo
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    gpu::AllocateTexture(GL_DEPTH_COMPONENT16, Size(kShadowMapSize));
+    gpu::AllocateTexture(GL_DEPTH_COMPONENT16, Size(shadowMapSize));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
@@ -190,12 +196,12 @@ void Renderer::UpdateStatic() {
     const Mat4 sunView = SunView(sunDirection, atmosphere.shadowBox);
     globals.Set("_WorldToClip", sunView).Set("_WorldToShadow", Compose(Vec3(0.5f), {}, Vec3(0.5f)) * sunView);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
     SetBlending(false);
     glClear(GL_DEPTH_BUFFER_BIT);
     // The rim stays clear, so whatever lies outside the map is lit.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+    glScissor(1, 1, shadowMapSize - 2, shadowMapSize - 2);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -43,6 +43,7 @@ private:
 
     int samples;
     bool isSoftware;
+    int shadowMapSize;
     // Indices drawn since the last flush.
     std::size_t unflushed = 0;
     std::map<std::string, gpu::Program, std::less<>> programs;
