@@ -42,6 +42,10 @@ void JoinedMeshes::LayOut(const std::vector<const MeshRenderer*>& chosen) {
         vertexCount += renderer->GetMesh().vertices.size();
         indexCount += renderer->GetMesh().indices.size();
     }
+    // Cleared, they keep nothing worth copying: one that must grow lets go of its memory first, rather than
+    // hold it beside the larger block until that is made. Moving things grow by an arrow at each shot.
+    if (placed.vertices.capacity() < vertexCount) placed.vertices = std::vector<Vertex>();
+    if (placed.indices.capacity() < indexCount) placed.indices = std::vector<std::uint32_t>();
     placed.vertices.reserve(vertexCount);
     placed.indices.reserve(indexCount);
     whole.reserve(chosen.size());
