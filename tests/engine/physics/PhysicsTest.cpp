@@ -130,6 +130,32 @@ TEST_F(PhysicsTest, RaysMeetEachShapeAtItsSurface) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {}}));
 }
 
+TEST_F(PhysicsTest, RaysMeetAColliderWhereverItHasGone) {
+    SceneObject& carrier = At("carrier", {0, 0, 50});
+    SceneObject& crate = carrier.AddChild("crate");
+    auto& box = crate.Add<BoxCollider>(Vec3(2));
+    const auto distanceAt = [](float x) {
+        const auto hit = Physics::Raycast({{x, 0, 0}, kForward});
+        return hit ? hit->distance : -1.f;
+    };
+    EXPECT_NEAR(distanceAt(0), 49, 0.01f);
+
+    crate.SetLocalPosition({30, 0, 0});
+    EXPECT_EQ(distanceAt(0), -1);
+    EXPECT_NEAR(distanceAt(30), 49, 0.01f);
+
+    carrier.SetPosition({-30, 0, 60});
+    EXPECT_NEAR(distanceAt(0), 59, 0.01f);
+    carrier.SetUniformScale(3);
+    EXPECT_EQ(distanceAt(0), -1) << "the crate was carried 90 units aside";
+    EXPECT_NEAR(distanceAt(60), 57, 0.01f);
+
+    box.size = Vec3(2, 2, 10);
+    EXPECT_NEAR(distanceAt(60), 45, 0.01f);
+    crate.SetLocalScale({1, 0, 1});
+    EXPECT_EQ(distanceAt(60), -1) << "a flattened box is met nowhere";
+}
+
 TEST_F(PhysicsTest, ContactsComeOnceNearestFirstAndASolidEndsTheFlight) {
     Wall("beyond", 12, true);
     Feeler& wall = Wall("wall", 11, false).Object().Add<Feeler>();
