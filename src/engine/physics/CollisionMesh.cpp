@@ -4,6 +4,10 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <map>
+#include <numeric>
+#include <set>
+
 #include "engine/core/Fault.h"
 #include "engine/physics/BulletMath.h"
 
@@ -22,6 +26,115 @@ struct NearestFront : btTriangleRaycastCallback {
     std::optional<CollisionMesh::Crossing> nearest;
 };
 
+btIndexedMesh IndexedPart(const Mesh& mesh) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+    part.m_numVertices = static_cast<int>(mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices[0].position);
+    part.m_vertexStride = sizeof(Vertex);
+    return part;
+}
+
+// Faces of one part have vertices of their own, so the parts are found by where the corners lie.
+using Corner = std::uint32_t;
+
+std::vector<Vec3> Positions(const Mesh& mesh) {
+    std::vector<Vec3> corners;
+    corners.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) corners.push_back(vertex.position);
+    return corners;
+}
+
+// The first vertex at each place stands for all the vertices there.
+std::vector<Corner> CornerIds(const std::vector<Vec3>& corners) {
+    std::map<std::array<float, 3>, Corner> first;
+    std::vector<Corner> ids(corners.size());
+    for (Corner i = 0; i < corners.size(); ++i) {
+        const Vec3 p = corners[i];
+        ids[i] = first.try_emplace({p.x, p.y, p.z}, i).first->second;
+    }
+    return ids;
+}
+
+// The triangles of each part, as indices, in the order in which the mesh has them.
+std::vector<std::vector<std::uint32_t>> ConnectedParts(const Mesh& mesh, const std::vector<Vec3>& corners) {
+    const std::vector<Corner> ids = CornerIds(corners);
+    std::vector<Corner> root(corners.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](Corner c) {
+        while (root[c] != c) c = root[c] = root[root[c]];
+        return c;
+    };
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Corner a = find(ids[mesh.indices[i]]);
+        for (std::size_t k = 1; k < 3; ++k) root[find(ids[mesh.indices[i + k]])] = a;
+    }
+    std::map<Corner, std::vector<std::uint32_t>> parts;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        auto& part = parts[find(ids[mesh.indices[i]])];
+        for (std::size_t k = 0; k < 3; ++k) part.push_back(mesh.indices[i + k]);
+    }
+    std::vector<std::vector<std::uint32_t>> result;
+    result.reserve(parts.size());
+    for (auto& [key, part] : parts) result.push_back(std::move(part));
+    return result;
+}
+
+using Place = std::array<float, 3>;
+
+Place PlaceOf(Vec3 p) {
+    return {p.x, p.y, p.z};
+}
+
+// Closed when each edge is met once each way, by triangles that face out alike.
+bool IsClosed(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
+    std::map<std::pair<Place, Place>, int> edges;
+    for (std::size_t i = 0; i < part.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Place from = PlaceOf(corners[part[i + k]]), to = PlaceOf(corners[part[i + (k + 1) % 3]]);
+            if (from == to) continue;
+            if (from < to) {
+                ++edges[{from, to}];
+            } else {
+                --edges[{to, from}];
+            }
+        }
+    }
+    return std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; });
+}
+
+// Convex when no corner stands in front of any face.
+bool IsConvex(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (std::uint32_t index : part) {
+        low = glm::min(low, corners[index]);
+        high = glm::max(high, corners[index]);
+    }
+    constexpr float kTolerance = 1e-4f;
+    const float slack = glm::distance(low, high) * kTolerance;
+    for (std::size_t i = 0; i < part.size(); i += 3) {
+        const Vec3 a = corners[part[i]];
+        const Vec3 normal = glm::cross(corners[part[i + 1]] - a, corners[part[i + 2]] - a);
+        const float length = glm::length(normal);
+        if (length == 0) continue;
+        for (std::uint32_t index : part) {
+            if (glm::dot(corners[index] - a, normal) / length > slack) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Vec3> CornersOf(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
+    std::set<Place> seen;
+    std::vector<Vec3> result;
+    for (std::uint32_t index : part) {
+        if (seen.insert(PlaceOf(corners[index])).second) result.push_back(corners[index]);
+    }
+    return result;
+}
+
 }  // namespace
 
 CollisionMesh::CollisionMesh(MeshPtr source) : mesh(std::move(source)) {
@@ -39,8 +152,9 @@ std::optional<CollisionMesh::Crossing> CollisionMesh::Cross(Vec3 from, Vec3 to) 
     return search.nearest;
 }
 
-std::vector<Vec3> CollisionMesh::OutermostPoints() const {
-    std::vector<Vec3> points;
+const std::vector<Vec3>& CollisionMesh::OutermostPoints() {
+    if (outermost) return *outermost;
+    std::vector<Vec3>& points = outermost.emplace();
     for (int code = 0; code < 27; ++code) {
         const Vec3 direction = Vec3(code % 3 - 1, code / 3 % 3 - 1, code / 9 - 1) / glm::max(halfSize, 1e-3f);
         const auto reach = [&](const Vertex& vertex) { return glm::dot(vertex.position, direction); };
@@ -50,17 +164,35 @@ std::vector<Vec3> CollisionMesh::OutermostPoints() const {
     return points;
 }
 
+const CollisionMesh::Solids& CollisionMesh::Parts() {
+    if (solids) return *solids;
+    solids = std::make_unique<Solids>();
+    const std::vector<Vec3> corners = Positions(*mesh);
+    for (const std::vector<std::uint32_t>& part : ConnectedParts(*mesh, corners)) {
+        if (IsClosed(part, corners) && IsConvex(part, corners)) {
+            solids->hulls.push_back(CornersOf(part, corners));
+        } else {
+            solids->rest.insert(solids->rest.end(), part.begin(), part.end());
+        }
+    }
+    if (solids->rest.empty()) return *solids;
+    btIndexedMesh rest = IndexedPart(*mesh);
+    rest.m_numTriangles = static_cast<int>(solids->rest.size() / 3);
+    rest.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(solids->rest.data());
+    solids->restView = std::make_unique<btTriangleIndexVertexArray>();
+    solids->restView->addIndexedMesh(rest);
+    solids->restTree = std::make_unique<btBvhTriangleMeshShape>(solids->restView.get(), true);
+    return *solids;
+}
+
+std::shared_ptr<btCollisionShape>& CollisionMesh::ShapeAt(std::string_view kind, Vec3 scale) {
+    return shapes[{kind, scale.x, scale.y, scale.z}];
+}
+
 btBvhTriangleMeshShape& CollisionMesh::Triangles() {
     if (tree) return *tree;
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-    part.m_numVertices = static_cast<int>(mesh->vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh->vertices[0].position);
-    part.m_vertexStride = sizeof(Vertex);
     view = std::make_unique<btTriangleIndexVertexArray>();
-    view->addIndexedMesh(part);
+    view->addIndexedMesh(IndexedPart(*mesh));
     tree = std::make_unique<btBvhTriangleMeshShape>(view.get(), true);
     return *tree;
 }

@@ -37,6 +37,10 @@ private:
     void DropUnused();
     static void Push(RigidBody& body, Proxy& proxy);
     static void Pull(RigidBody& body, Proxy& proxy);
+    static bool IsSlow(Vec3 velocity, Vec3 spin);
+    void NoteTouches(const std::vector<Proxy*>& moving);
+    void WakeAhead(const Proxy& proxy);
+    static void SettleIfResting(RigidBody& body, const Proxy& proxy);
 
     std::unique_ptr<World> world;
     std::map<Handle, std::unique_ptr<Proxy>> proxies;

@@ -86,6 +86,7 @@ void PhysicsWorld::OnPhase(Phase phase) {
         if (body->isSwept && body->IsRunning()) StepSwept(*body);
     }
 
+    WakeDisturbed();
     std::vector<RigidBody*> tumbling = bodies;
     std::erase_if(tumbling, [](const RigidBody* body) { return body->isSwept; });
     if (tumbling.empty()) {
@@ -94,6 +95,16 @@ void PhysicsWorld::OnPhase(Phase phase) {
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();
     dynamics->Step(tumbling, colliders, passedByLayer, membership);
+}
+
+void PhysicsWorld::WakeDisturbed() {
+    std::erase_if(settled, [](const Ref<RigidBody>& entry) {
+        RigidBody* body = entry.Get();
+        if (!body || !body->hasSettled) return true;
+        if (!body->IsRunning() || !body->IsDisturbed()) return false;
+        body->Wake();
+        return true;
+    });
 }
 
 // First the way that the object was moved since the last step, then the way that it flies by itself.

@@ -273,6 +273,59 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     EXPECT_LT(box.Position().y, -20);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
+    auto& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    SceneObject& box = At("box", {0, 2, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    EXPECT_NEAR(box.Position().y, 2, 0.1f);
+    shelf.Animate().Position({40, 0, 0}, 0.5f);
+    RunSeconds(1.5f);
+    EXPECT_LT(box.Position().y, -20);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
+    SceneObject& box = At("box", {0, 1, 0});
+    auto& body = Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_EQ(body.Velocity(), Vec3(0)) << "it has settled";
+    const Vec3 rest = box.Position();
+
+    // A hoop around it, whose box holds the body's box.
+    auto& hoop = At("hoop", {0, 2, 0}).Add<MeshCollider>(Shape::Torus(8, 1).Finish());
+    hoop.Animate().Position({0, 6, 0}, 0.5f).SetLoops(-1, Loop::Yoyo);
+    RunSeconds(2);
+    EXPECT_EQ(box.Position(), rest);
+    EXPECT_EQ(body.Velocity(), Vec3(0));
+}
+
+TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayByOneThatRunsIntoIt) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+    SceneObject& box = At("box", {0, 1, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    const Vec3 rest = box.Position();
+
+    SceneObject& ball = At("ball", {-20, 2, 0});
+    Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
+    RunSeconds(2);
+    EXPECT_GT(box.Position().x, rest.x + 2);
+}
+
+TEST_F(PhysicsTest, SceneryHoldsBodiesOnItsPartsAndLetsThemThroughItsHoles) {
+    Shape scenery = Shape::Box({20, 2, 20}).Move({-40, 0, 0});
+    scenery.Add(Shape::Torus(10, 2, 24, 8), {40, 0, 0});
+    At("scenery", {}).Add<MeshCollider>(scenery.Finish());
+    SceneObject &onSlab = At("on slab", {-40, 6, 0}), &onRim = At("on rim", {50, 6, 0}),
+                &throughHole = At("through hole", {40, 6, 0});
+    for (SceneObject* box : {&onSlab, &onRim, &throughHole}) Falling(*box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    EXPECT_NEAR(onSlab.Position().y, 2, 0.2f);
+    EXPECT_NEAR(onRim.Position().y, 3, 0.5f);
+    EXPECT_LT(throughHole.Position().y, -20);
+}
+
 TEST_F(PhysicsTest, BodiesStandWhileTheGameIsPaused) {
     SceneObject& box = At("box", {});
     Falling(box, Shape::Box(Vec3(2)));
