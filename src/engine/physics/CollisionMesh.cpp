@@ -58,23 +58,29 @@ std::vector<Corner> CornerIds(const std::vector<Vec3>& corners) {
     return ids;
 }
 
-// The triangles of each part, as indices, in the order in which the mesh has them.
+// The triangles of each part, as indices, in the order in which the mesh has them. Triangles belong to one
+// part when they share an edge; solids that only meet at a corner stay apart.
 std::vector<std::vector<std::uint32_t>> ConnectedParts(const Mesh& mesh, const std::vector<Vec3>& corners) {
     const std::vector<Corner> ids = CornerIds(corners);
-    std::vector<Corner> root(corners.size());
+    const std::size_t triangles = mesh.indices.size() / 3;
+    std::vector<std::size_t> root(triangles);
     std::iota(root.begin(), root.end(), 0);
-    const auto find = [&](Corner c) {
-        while (root[c] != c) c = root[c] = root[root[c]];
-        return c;
+    const auto find = [&](std::size_t t) {
+        while (root[t] != t) t = root[t] = root[root[t]];
+        return t;
     };
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Corner a = find(ids[mesh.indices[i]]);
-        for (std::size_t k = 1; k < 3; ++k) root[find(ids[mesh.indices[i + k]])] = a;
+    std::map<std::pair<Corner, Corner>, std::size_t> edges;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Corner a = ids[mesh.indices[t * 3 + k]], b = ids[mesh.indices[t * 3 + (k + 1) % 3]];
+            const auto [known, isNew] = edges.try_emplace(std::minmax(a, b), t);
+            if (!isNew) root[find(t)] = find(known->second);
+        }
     }
-    std::map<Corner, std::vector<std::uint32_t>> parts;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        auto& part = parts[find(ids[mesh.indices[i]])];
-        for (std::size_t k = 0; k < 3; ++k) part.push_back(mesh.indices[i + k]);
+    std::map<std::size_t, std::vector<std::uint32_t>> parts;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        auto& part = parts[find(t)];
+        for (std::size_t k = 0; k < 3; ++k) part.push_back(mesh.indices[t * 3 + k]);
     }
     std::vector<std::vector<std::uint32_t>> result;
     result.reserve(parts.size());
