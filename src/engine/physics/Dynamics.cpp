@@ -17,6 +17,8 @@ constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
 constexpr int kSlowStepsToSettle = 25;
 constexpr int kLyingStepsToSettle = 10;
+// A body slower than this bounces off settled bodies as off scenery; it could not move them far.
+constexpr float kKnockingSpeed = 20;
 // Contact points with one thing that make a face.
 constexpr int kFacePoints = 3;
 // What has fallen this far has left the world.
@@ -231,7 +233,7 @@ void Dynamics::NoteTouches(const std::vector<Proxy*>& moving) {
 // to be knocked away.
 void Dynamics::WakeAhead(const Proxy& proxy) {
     const btRigidBody& body = *proxy.body;
-    if (IsSlow(FromBullet(body.getLinearVelocity()), FromBullet(body.getAngularVelocity()))) return;
+    if (body.getLinearVelocity().length() < kKnockingSpeed) return;
     btVector3 min, max;
     body.getAabb(min, max);
     const Vec3 reach = FromBullet(body.getLinearVelocity()) * Time::kPhysicsStep;
