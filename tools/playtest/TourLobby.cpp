@@ -1,9 +1,15 @@
 #include "game/foundation/flow/GameManager.h"
+#include "game/pvp/PvpMananger.h"
 #include "playtest/Lobby.h"
+#include "playtest/Matches.h"
 #include "playtest/Tour.h"
 
 namespace playtest {
 namespace {
+
+// With this seed a blind bot ties the duel on this stage, which no other leg of the tour shows.
+constexpr int kDrawStage = 3;
+constexpr std::uint64_t kDrawSeed = 7002;
 
 void PrepareRival(Setup& setup) {
     setup.prepare = [](SaveData& record) {
@@ -70,6 +76,20 @@ void WalkLostMatch(Visit& visit) {
     visit.Picture("pvp-result-loss", 2.5f);
 }
 
+void PrepareDraw(Setup& setup) {
+    PrepareContender(setup, kDrawStage);
+    setup.seed = kDrawSeed;
+}
+
+void WalkDrawnMatch(Visit& visit) {
+    EnterMatch(visit.driver, kDuel, kDrawStage);
+    Archer(visit.driver, Skill::Blind, kDrawSeed).PlayLevel();
+    visit.driver.WaitForScene("Balance");
+    const int player = PvpMananger::Get().PlyerPvpShotScore, npc = PvpMananger::Get().NpcShotScore;
+    if (player != npc) throw Fault("The duel meant to be drawn ended {} to {}", player, npc);
+    visit.Picture("pvp-result-draw", 2.5f);
+}
+
 void WalkOffline(Visit& visit) {
     EnterHub(visit.driver);
     OpenLobby(visit.driver);
@@ -87,11 +107,8 @@ void WalkEndOfCup(Visit& visit) {
 }  // namespace
 
 std::vector<Leg> LobbyLegs() {
-    return {{PrepareRival, WalkStages},
-            {PrepareRival, WalkWonMatch},
-            {PrepareRival, WalkLostMatch},
-            {PrepareOffline, WalkOffline},
-            {PrepareEndOfCup, WalkEndOfCup}};
+    return {{PrepareRival, WalkStages},    {PrepareRival, WalkWonMatch},  {PrepareRival, WalkLostMatch},
+            {PrepareDraw, WalkDrawnMatch}, {PrepareOffline, WalkOffline}, {PrepareEndOfCup, WalkEndOfCup}};
 }
 
 }  // namespace playtest

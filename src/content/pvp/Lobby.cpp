@@ -64,7 +64,7 @@ public:
 void AddTypePage(SceneObject& parent, PvpSenMessage& lobby) {
     SceneObject& page = AddGroup(parent, "TypePage", kPage);
     AddRays(page, At(0, 150, 1000), kWhite.WithAlpha(0.3f));
-    AddImage(page, "Emblem", At(0, 150, 720, 440), "Ui/Arena/Draw");
+    AddImage(page, "Emblem", At(0, 150, 720, 440), "Ui/Arena/Emblem");
     AddLabel(page, "Text", At(0, -150, 900, 90), "Choose a match type", Outlined(68));
 
     Image& notice = AddImage(page, "Offline", At(0, -330, 860, 170), "Ui/PanelDark");

@@ -13,7 +13,7 @@ using namespace ui;
 // The player is on the left.
 constexpr float kPlayerSide = -1, kNpcSide = 1;
 // Below the top edge: the title or the stars, the two bars, and what hangs under them.
-constexpr float kTitleY = -82, kBarsY = -228, kBubbleY = -430, kWindY = -450;
+constexpr float kTitleY = -82, kBarsY = -228, kBubbleY = -430, kWindY = -450, kOpponentTurnY = -460;
 constexpr int kRounds = 3;
 constexpr int kRaceArrows = 5;
 constexpr const char* kEmoji[] = {"Smile", "Laugh", "Cool", "Wow", "Cry", "Angry"};
@@ -116,8 +116,8 @@ SceneObject& AddVerdict(SceneObject& rounds, std::string_view text, Hue hue) {
 }
 
 // Gives the number of the shot; its parent is the banner.
-Text& AddTurnBanner(SceneObject& rounds, std::string_view text, Hue hue) {
-    SceneObject& banner = Hidden(AddGroup(rounds, "Turn", At(0, -380, 860, 260)));
+Text& AddTurnBanner(SceneObject& rounds, const Place& place, std::string_view text, Hue hue) {
+    SceneObject& banner = Hidden(AddGroup(rounds, "Turn", place));
     SceneObject& plate = AddImage(banner, "Plate", At(0, -70, 240, 130), "Ui/PanelDark").Object();
     AddRibbon(banner, At(0, 40, 860, 150), text, hue);
     PopIn(banner);
@@ -132,8 +132,11 @@ void AddRounds(UIStatusView& view, TimePvpConAni& intro, SceneObject& panel) {
     view.YouWinPage = AddVerdict(rounds, "ROUND WON", Hue::Green);
     view.YouLosePage = AddVerdict(rounds, "ROUND LOST", Hue::Red);
     view.FlyCup = Hidden(AddIcon(rounds, "Star", At(0, 300, 170)).Object());
-    view.YourNumRoundText = AddTurnBanner(rounds, "YOUR TURN", Hue::Blue);
-    view.NpcNumRoundText = AddTurnBanner(rounds, "OPPONENT'S TURN", Hue::Red);
+    // The player's banner sits low, clear of the wind panel; the opponent's hangs under the score bars, so
+    // that it leaves the opponent drawing the bow in sight.
+    view.YourNumRoundText = AddTurnBanner(rounds, At(0, -380, 860, 260), "YOUR TURN", Hue::Blue);
+    view.NpcNumRoundText =
+        AddTurnBanner(rounds, Top(0, kOpponentTurnY, 860, 260), "OPPONENT'S TURN", Hue::Red);
     view.YourRound = view.YourNumRoundText->Object().Parent();
     view.NpcRound = view.NpcNumRoundText->Object().Parent();
 }

@@ -10,6 +10,7 @@ using namespace ui;
 
 constexpr float kBannerY = 30;
 constexpr int kRankRows = 5;
+constexpr float kRankWindowY = -110;
 
 // Words the ribbon after the outcome art that the panel has chosen.
 class OutcomeTitle : public Component {
@@ -99,18 +100,23 @@ void AddScoreBoard(SceneObject& page, UIPvpSettlePanel& panel) {
     panel.consumeScore = AddPill(page, "Fee", At(140, -706, 210, 60), "Coin");
 }
 
-// The panel's grey tint alone would leave a green button dark green.
+// The panel's grey tint alone would leave a green button dark green, and on the grey face it would leave
+// it nearly black: a rematch that can't be had shows the kit's grey face as it is.
 class GreyWhenDisabled : public Component {
 public:
     void OnFrame() override {
         const auto& button = Object().Require<Button>();
-        if (!button.isInteractable) button.Face().sprite = ButtonFace(Hue::Cream);
+        if (button.isInteractable) return;
+        button.Face().sprite = ButtonFace(Hue::Grey);
+        button.Face().SetColor(kWhite);
     }
 };
 
 void AddRankWindow(SceneObject& page, UIPvpSettlePanel& panel) {
     SceneObject& window = page.AddChild("Ranks");
     const Dialog dialog = AddDialog(window, "RANKING", {940, 960}, Hue::Purple);
+    // Low enough to leave the outcome's ribbon in sight above it.
+    Put(dialog.body, At(0, kRankWindowY, 940, 960));
     panel.RankPanel = window;
     panel.RankPanelClose = dialog.close.Object();
     panel.Con = AddGroup(dialog.body, "Rows");
@@ -144,6 +150,7 @@ void AddMatchResult(SceneObject& canvas, SceneObject& levelResult) {
         AddButton(page, "Rematch", At(250, -840, 440, 150), "REMATCH", Hue::Green, "Retry").Object();
     panel.Reset->Add<GreyWhenDisabled>();
     AddRankWindow(page, panel);
+    SpreadOverHeight(page);
 
     for (SceneObject* hidden : {&root, &page, &levelResult}) hidden->SetActive(false);
     auto& pages = canvas.Add<PanelMananer>();

@@ -24,6 +24,29 @@ RectLayout& AddFaceStrip(SceneObject& face) {
     return strip;
 }
 
+// Stands in for a number that the roll has yet to give.
+class Unknown : public Component {
+public:
+    Ref<Text> number;
+    Ref<SceneObject> marks;
+
+    void OnFrame() override { marks->SetActive(number->GetText().empty()); }
+};
+
+// The pill's number, with "???" breathing in its place while it is empty.
+Text& WithUnknown(Text& number) {
+    SceneObject& pill = *number.Object().Parent();
+    const float height = pill.Require<RectLayout>().Height();
+    SceneObject& marks =
+        AddLabel(pill, "Unknown", Fill(height, 0, height * 0.3f, 0), "???", Outlined(height * 0.6f, kYellow))
+            .Object();
+    Pulse(marks, 1.18f);
+    auto& unknown = pill.Add<Unknown>();
+    unknown.number = number;
+    unknown.marks = marks;
+    return number;
+}
+
 Text& AddStake(const Banner& banner) {
     return AddPill(banner.cloth, "Stake", Bottom(8, -56, 300, 84), "Coin");
 }
@@ -33,7 +56,7 @@ Text& AddPool(SceneObject& parent) {
     AddImage(parent, "Sack", At(0, -390, 320), "Ui/Prize/Sack");
     Text& pool = AddPill(parent, "Pool", At(8, -600, 440, 116), "Coins");
     pool.SetColor(kYellow);
-    return pool;
+    return WithUnknown(pool);
 }
 
 }  // namespace
@@ -56,13 +79,14 @@ void AddMatchmaking(SceneObject& parent, PvpSenMessage& lobby) {
     const Banner opponent = AddBanner(body, Side::Opponent, kBannerY);
     lobby.rect = AddFaceStrip(opponent.face);
     lobby.NpcName = opponent.name;
-    lobby.NpcScore = opponent.cupPoints;
+    lobby.NpcScore = WithUnknown(opponent.cupPoints);
     lobby.NpcAwared = AddStake(opponent);
 
     SceneObject& badge = AddImage(body, "Versus", At(0, kBannerY + 60, 260), "Ui/Arena/Burst").Object();
     AddLabel(badge, "Text", Fill(40), "VS", Outlined(116));
     Pulse(badge, 1.12f);
     lobby.VSShowClose = AddButton(body, "Cancel", At(0, -800, 400, 136), "CANCEL", Hue::Red);
+    SpreadOverHeight(body);
     panel.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/pvp/cup/UIRankingView.h"
 
 namespace content::pvp {
@@ -8,9 +9,26 @@ namespace {
 
 using namespace ui;
 
-constexpr float kHeaderHeight = 390;
+constexpr float kHeaderHeight = 390, kFooterHeight = 62;
+constexpr float kRowSpacing = 10;
+constexpr float kRowPitch = kRankRowSize.y + kRowSpacing;
+// Left above and below the window, for a glimpse of the hub behind it.
+constexpr float kScreenMargin = 300;
 
-// Opens the list with the player's own row in the middle.
+// As many whole rows as the screen has room for: 8 at 9:16, 12 at 9:21.
+class TallAsTheScreen : public UiElement {
+public:
+    void OnEnable() override { OnFrame(); }
+
+    void OnFrame() override {
+        const float room = Canvas::ScreenSize().y - kScreenMargin - kHeaderHeight - kFooterHeight;
+        const float height =
+            std::max(std::floor(room / kRowPitch), 1.f) * kRowPitch + kHeaderHeight + kFooterHeight;
+        if (Layout().Height() != height) Layout().SetSize({Layout().Width(), height});
+    }
+};
+
+// Opens the list with the player's own row near the middle, and a whole row at the top.
 class ScrollToPlayer : public UiElement {
 public:
     void OnEnable() override { Start(Scroll()); }
@@ -23,7 +41,8 @@ private:
         for (const Ref<ItemScript>& row : Object().GetAllInSubtree<ItemScript>()) {
             if (!row->NameIcon->Object().IsActive()) continue;
             const float centred = -row->Object().LocalPosition().y - window / 2;
-            Layout().SetAnchoredPosition({0, std::max(std::min(centred, Layout().Height() - window), 0.f)});
+            const float onRow = std::round(centred / kRowPitch) * kRowPitch;
+            Layout().SetAnchoredPosition({0, std::max(std::min(onRow, Layout().Height() - window), 0.f)});
         }
     }
 };
@@ -74,6 +93,7 @@ void AddEndPage(SceneObject& root, UIRankingView& view) {
 void BuildRankingView(SceneObject& root) {
     auto& view = MakeView<UIRankingView, RankingViewHandler>(root);
     const Dialog dialog = AddDialog(root, "WEEKLY CUP", {940, 1620}, Hue::Purple);
+    dialog.body.Add<TallAsTheScreen>();
     view.btn_Back = MakeButton(dialog.dimmer);
     view.btn_Back->sinkDepth = 0;
     view.btn_Close = dialog.close;
@@ -81,8 +101,8 @@ void BuildRankingView(SceneObject& root) {
     view.btn_All = AddUnusedTab(dialog.body, "All", 200, "ALL");
     AddHeader(dialog.body, view);
 
-    view.Content =
-        AddScrollList(dialog.body, "Ranks", Fill(40, kHeaderHeight, 40, 62), 1, kRankRowSize, Vec2(10));
+    view.Content = AddScrollList(dialog.body, "Ranks", Fill(40, kHeaderHeight, 40, kFooterHeight), 1,
+                                 kRankRowSize, Vec2(kRowSpacing));
     view.Content->Add<ScrollToPlayer>();
     view.Item = AddRowTemplate(*view.Content);
     AddEndPage(root, view);

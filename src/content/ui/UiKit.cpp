@@ -21,6 +21,37 @@ std::string IconPath(std::string_view icon) {
     return fmt::format("Ui/Icon/{}", icon);
 }
 
+class SpreadChildren : public Component {
+public:
+    void OnEnable() override { OnFrame(); }
+
+    void OnFrame() override {
+        const float stretch = std::max(Canvas::ScreenSize().y / Canvas::kHeight, 1.f);
+        if (stretch == appliedStretch) return;
+        if (placed.empty()) TakeDesign();
+        if (placed.empty()) return;
+        for (const auto& [child, designY] : placed) {
+            if (!child) continue;
+            RectLayout& layout = child->Require<RectLayout>();
+            layout.SetAnchoredPosition({layout.AnchoredPosition().x, designY * stretch});
+        }
+        appliedStretch = stretch;
+    }
+
+private:
+    // The heights as laid out, of the children hung on the middle; the others follow an edge already.
+    void TakeDesign() {
+        for (SceneObject* child : Object().Children()) {
+            const RectLayout* layout = RectLayout::Of(*child);
+            if (layout && layout->AnchorMin().y == 0.5f && layout->AnchorMax().y == 0.5f)
+                placed.emplace_back(*child, layout->AnchoredPosition().y);
+        }
+    }
+
+    std::vector<std::pair<Ref<SceneObject>, float>> placed;
+    float appliedStretch = 1;
+};
+
 class PopOnShow : public Component {
 public:
     void OnEnable() override {
@@ -267,6 +298,10 @@ Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue) 
 
 void ShowWhile(SceneObject& object, bool (*condition)()) {
     object.Add<ShownWhile>(condition);
+}
+
+void SpreadOverHeight(SceneObject& page) {
+    page.Add<SpreadChildren>();
 }
 
 void PopIn(SceneObject& object) {

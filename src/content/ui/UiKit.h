@@ -138,6 +138,10 @@ struct Dialog {
 // Also stretches `root` over its parent.
 Dialog AddDialog(SceneObject& root, std::string_view title, Vec2 size, Hue hue = Hue::Red);
 
+// Moves the children that hang on the middle apart in proportion to the screen's height, so that a page
+// laid out for 9:16 fills a taller screen instead of leaving bands above and below.
+void SpreadOverHeight(SceneObject& page);
+
 // Motion, which goes on while the game is paused
 
 // Fades the object out while the condition does not hold, leaving whether it is active to the rules.

@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kPauseWait = "ExplainWind";
+
 void SetShown(bool shown, std::initializer_list<Ref<SceneObject>> objects) {
     for (const auto& object : objects) object->SetActive(shown);
 }
@@ -38,7 +40,7 @@ void UITutorialView::SetStep(int i) {
             AimText->SetActive(true);
             break;
         case 3:
-        case 5: Start(ExplainWind()); break;
+        case 5: Start(kPauseWait, ExplainWind()); break;
         case 4:
         case 6: GoOn(); break;
         case 7: Congratulate(); break;
@@ -48,6 +50,8 @@ void UITutorialView::SetStep(int i) {
 }
 
 void UITutorialView::RecoverGame() {
+    // A pause still on its way would come after this, and freeze the screen that follows the tutorial.
+    Stop(kPauseWait);
     NeedToPause = false;
     Game().StartGame();
 }

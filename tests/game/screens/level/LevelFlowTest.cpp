@@ -178,5 +178,36 @@ TEST_F(LevelFlowTest, NextTakesTheNextLevelsRulesButNothingFollowsTheLast) {
     EXPECT_EQ(Record().NowLevel, 361);
 }
 
+// The skip button is pressed in the very frame in which the first wind's pause would begin, and in the
+// frames around it. The runs are alike up to the press, so the first one tells which frame that is.
+TEST_F(LevelFlowTest, SkippingAsTheWindPauseBeginsLeavesTheHubRunning) {
+    struct Released {};
+    const auto shootTheFirstScoringArrow = [this] {
+        EnterTutorial();
+        archer->afterRelease = [] { throw Released{}; };
+        try {
+            archer->ShootBest();
+        } catch (const Released&) {
+        }
+    };
+    shootTheFirstScoringArrow();
+    int framesToPause = 0;
+    for (; !Game().isPause && framesToPause < 1000; ++framesToPause) driver->Wait(1.f / Time::kFrameRate);
+    ASSERT_TRUE(Game().isPause);
+
+    // A tap clicks in its second frame.
+    for (const int clickFrame : {framesToPause - 1, framesToPause, framesToPause + 1}) {
+        shootTheFirstScoringArrow();
+        driver->Wait(static_cast<float>(clickFrame - 2) / Time::kFrameRate);
+        driver->Tap("Skip");
+        driver->WaitForScene("Select");
+        EXPECT_TRUE(Record().HavePassedFirsTutorial);
+        EXPECT_TRUE(Time::Scale() == 1 && !Game().isPause) << clickFrame - framesToPause;
+        // The daily gift covers the hub until it has paid.
+        driver->WaitUntil("a control",
+                          [] { return std::ranges::any_of(Driver::VisibleUi(), &Element::isPressable); });
+    }
+}
+
 }  // namespace
 }  // namespace playtest
