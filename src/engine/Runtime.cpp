@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/core/Input.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneGraph.h"
@@ -9,6 +11,10 @@
 namespace engine {
 
 Runtime::Runtime(std::uint64_t seed) {
+    // Left to itself the allocator raises this threshold each time a large block is freed, and then keeps
+    // pictures and buffers of a scene in the heap, where they leave holes that the next scene does not fill.
+    // Fixed, every large block is mapped on its own and goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Random::Seed(seed);
 }
 

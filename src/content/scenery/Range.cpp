@@ -13,28 +13,83 @@ constexpr float kButtHeight = 30;
 constexpr Color kStraw = Rgb(0xeec65c);
 constexpr Color kPath = Rgb(0xdcbd84);
 
+constexpr Color kDryGrass = Rgb(0xc2bd68);
+constexpr Color kClover = Rgb(0x3f9440);
+
+// The mown green, finer where the camera comes down to it: a stripe is cut into columns there, and its
+// colour wanders in small mottles as well as in large blotches.
+Shape MownSheet(float left, float right, const std::vector<float>& zs, bool lighter) {
+    constexpr float kColumn = 3, kFineReach = 66;
+    const bool fine = std::max(std::abs(left), std::abs(right)) <= kFineReach;
+    const std::vector<float> xs = fine ? Cuts(left, right, kColumn) : std::vector{left, right};
+    return Sheet(xs, zs).Paint([=](Vec3 p) {
+        const Color grass = Lerp(kGrass.dark, kGrass.light, Blotches(p, 42));
+        const Color parched = Lerp(grass, kDryGrass, 0.6f * std::max(0.f, Blotches(p, 23) - 0.6f));
+        return parched.Shaded((lighter ? 1.02f : 0.92f) * (0.92f + 0.16f * Blotches(p, 3.5f)));
+    });
+}
+
+// Flat spots scattered over the lane from `nearest` to `farthest`, each with a rim of the outer colour
+// around a heart of the inner one, so that it fades into the grass.
+Shape Spots(Color outer, Color inner, Vec2 radii, int count, float nearest, float farthest, int seed) {
+    RandomStream random(seed);
+    Shape spots;
+    for (int i = 0; i < count; ++i) {
+        const float z = nearest * std::pow(farthest / nearest, random.Value());
+        const Vec3 at(random.Float(-1, 1) * LaneHalfWidth(z), 0, z);
+        const Vec2 size = radii * random.Float(0.6f, 1.3f);
+        spots.Add(Blot(at, size, 1, seed + i).Paint(outer));
+        spots.Add(Blot(at, size * 0.55f, 2, seed + i + 7).Paint(inner));
+    }
+    return spots;
+}
+
+// A sprig of clover: three round leaves about a stalk, held just above the grass.
+Shape CloverSprig(int seed) {
+    const Tones leaves{kClover.Shaded(0.85f), kClover.Shaded(1.25f)};
+    const Shape leaf = Shape::Ring(0, 0.34f, 5).Scale({1, 0.85f, 1}).Move({0, 0.33f, 0});
+    Shape sprig;
+    for (int i = 0; i < 3; ++i) sprig.Add(Shape(leaf).Turn({0, 0, 120.f * i}));
+    return sprig.Turn({70 + 12 * Scatter(Vec3(seed)), 0, 0})
+        .Move({0, 0.35f, 0})
+        .Paint(leaves.dark, leaves.light);
+}
+
+// A few short blades, which stand thick where shots come down, so that the grass looks cut up close.
+Shape Stubble(int seed) {
+    const Tones blades{Rgb(0x4f9c35), Rgb(0xa6dc55)};
+    Shape stubble;
+    for (int i = -1; i <= 1; ++i) {
+        const float height = 0.55f + 0.25f * Scatter(Vec3(i), seed);
+        stubble.Add(
+            Shape::Polygon({{0.2f * i - 0.12f, 0, 0}, {0.35f * i, height, 0.15f}, {0.2f * i + 0.12f, 0, 0}}));
+    }
+    return stubble.Paint(blades.dark, blades.light);
+}
+
 Prop Lawn() {
     constexpr float kStripe = 9;
     const Vec2 min(-16.5f * kStripe, -90), max(16.5f * kStripe, 430);
-    const std::vector<float> xs = Cuts(min.x, max.x, kStripe), zs = Cuts(min.y, max.y, 9, 0.16f);
+    const std::vector<float> xs = Cuts(min.x, max.x, kStripe), zs = Cuts(min.y, max.y, 3, 0.025f);
     Prop lawn;
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        const auto mown = [&](Vec3 p) {
-            return Lerp(kGrass.dark, kGrass.light, Blotches(p, 42)).Shaded(i % 2 ? 1.02f : 0.92f);
-        };
-        lawn.Add(Sheet({xs[i - 1], xs[i]}, zs).Paint(mown), Coat::Ground);
-    }
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        lawn.Add(MownSheet(xs[i - 1], xs[i], zs, i % 2), Coat::Ground);
     lawn.Add(Outskirts(min, max, Lerp(kGrass.dark, kGrass.light, 0.4f)), Coat::Ground);
 
     for (const float z : {80.f, 150.f, 230.f, 320.f}) {
         const float half = LaneHalfWidth(z) + 4;
-        lawn.Add(Patch({-half, z}, {half, z + 0.7f + z / 110}, 2).Paint(Rgb(0xe9f5d2)), Coat::Marking);
+        lawn.Add(Patch({-half, z}, {half, z + 0.7f + z / 110}, 3).Paint(Rgb(0xe9f5d2)), Coat::Marking);
     }
+    const Color dryRim = Lerp(kGrass.light, kDryGrass, 0.22f), dryHeart = Lerp(kGrass.light, kDryGrass, 0.6f);
+    lawn.Add(Spots(dryRim, dryHeart, {2.8f, 1.9f}, 48, 40, 300, 11), Coat::Marking);
+    lawn.Add(Spots(kClover.Shaded(1.08f), kClover, {2.6f, 1.8f}, 44, 36, 280, 29), Coat::Marking);
     const Tones blades{Rgb(0x62b53c), Rgb(0xb9ea62)};
     const std::vector tufts{Tuft(blades, 1), Tuft(blades, 2), Tuft(blades, 3)};
     lawn.Add(Strewn(tufts, 230, 32, 210, 1), Coat::Marking);
     // These are for the camera that rides the arrow.
     lawn.Add(Strewn(tufts, 320, 120, 380, 4), Coat::Marking);
+    lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1500, 30, 260, 6), Coat::Marking);
+    lawn.Add(Strewn({CloverSprig(1), CloverSprig(2), CloverSprig(3)}, 300, 40, 300, 5), Coat::Marking);
     return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
                     Coat::Marking);
 }

@@ -90,8 +90,14 @@ void AddShell(SceneObject& root) {
 void BuildScenery(SceneObject& scene, std::string_view name) {
     const auto found = std::ranges::find(kLevelScenes, name);
     if (found == kLevelScenes.end()) throw Fault("There is no scenery named {}", name);
-    const Baked& baked =
-        Resources::Cached(name, [&] { return Bake(kBuilders[found - kLevelScenes.begin()]()); });
+    // Only the last location is kept: a player replays where they are, and five of them would be kept for
+    // good, each a few megabytes of meshes.
+    auto& kept = Services::Get<Resources::Cache<Baked>>().entries;
+    if (!kept.contains(name)) {
+        kept.clear();
+        kept.emplace(name, Bake(kBuilders[found - kLevelScenes.begin()]()));
+    }
+    const Baked& baked = kept.find(name)->second;
 
     SceneObject& root = scene.AddChild("Scenery");
     SceneObject& sun = root.AddChild("Sun");

@@ -45,10 +45,12 @@ public:
     }
 };
 
-// Of the bow before the eye.
+// Of the bow before the eye. Drawn, it is held low and to the right, and canted, so that its upper limb
+// leaves the screen below the targets on the right. The arrow leaves from the bow, so it is held no lower:
+// from further down an arrow would only graze a target that lies flat below the eye.
 const Pose kLowered{{2.1f, -5.2f, 14.5f}, {-2, -28, -14}};
-const Pose kRaised{{1.6f, -2.3f, 16.5f}, {-7, -11, -17}};
-const Pose kKicked{{1.7f, -2.5f, 17.3f}, {7, -11, -19}};
+const Pose kRaised{{2.3f, -3.1f, 16.5f}, {-7, -5, -26}};
+const Pose kKicked{{2.4f, -3.3f, 17.3f}, {7, -5, -28}};
 
 MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
                    const MaterialPtr& material = Material::Glossy()) {

@@ -207,9 +207,11 @@ void MakeBulb(SceneObject& object, const Style& style) {
     SceneObject& glass = object.AddChild("玻璃球");
     AddBreakable(glass, FracturedOf(KeyOf("Bulb"), kDrop, BulbScript::kPieces, models::Bulb), style.points,
                  kBlastedMass);
-    glass.Require<MeshRenderer>().material = Material::Unlit();
-    AddModel(glass, "Cylinder007", MeshOf(KeyOf("Filament"), kDrop, models::Filament)).Add<RigidBody>().mass =
-        kBlastedMass;
+    glass.Require<MeshRenderer>().material = Material::Glow();
+    SceneObject& filament =
+        AddModel(glass, "Cylinder007", MeshOf(KeyOf("Filament"), kDrop, models::Filament));
+    filament.Require<MeshRenderer>().material = Material::Unlit();
+    filament.Add<RigidBody>().mass = kBlastedMass;
     AddModel(object, "Base", MeshOf(KeyOf("BulbBase"), kDrop, models::BulbBase));
     effects::BulbFlash(object.AddChild("Burst"));
     AddCloseUp(object);

@@ -20,6 +20,14 @@ void AddWholeFruit(SceneObject& object, std::string_view name, const Fractured& 
     AddScoring(AddModel(object, name, fruit.whole), points, Tag::XiGua, fruit.whole);
 }
 
+// What is left after the burst, hidden until then. It is solid, so the next arrow sticks in it.
+void AddHalfFruit(SceneObject& object, std::string_view name, const MeshPtr& half) {
+    SceneObject& model = AddModel(object, name, half);
+    model.SetTag(Tag::Tu);
+    model.Add<MeshCollider>(half);
+    model.SetActive(false);
+}
+
 template <class Script>
 void AddFruitScript(SceneObject& object, const Fractured& fruit) {
     AddCrumbs(object, fruit);
@@ -102,15 +110,14 @@ void MakeApple(SceneObject& object, const Style& style) {
     AddWholeFruit(object, "HoleApple", apple, style.points);
     const MeshPtr half =
         MeshOf(KeyOf("HalfApple", skin), kAppleHeight / 2, [=] { return models::HalfApple(skin); });
-    AddModel(object, "HalfApple", half).SetActive(false);
+    AddHalfFruit(object, "HalfApple", half);
     effects::Splash(AddBurstSlot(object, "苹果爆炸"), models::kAppleFlesh, skin);
     AddFruitScript<AppleScript>(object, apple);
 }
 
 void MakeWatermelon(SceneObject& object, const Style& style) {
     AddWholeFruit(object, "Whole", Melon(), style.points);
-    AddModel(object, "Half", MeshOf(KeyOf("HalfMelon"), kMelonHeight / 2, models::HalfMelon))
-        .SetActive(false);
+    AddHalfFruit(object, "Half", MeshOf(KeyOf("HalfMelon"), kMelonHeight / 2, models::HalfMelon));
     effects::MelonSplash(AddBurstSlot(object, "西瓜爆炸"));
     AddFruitScript<WatermelonScript>(object, Melon());
 }

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "content/targets/TargetKit.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -21,16 +23,45 @@ struct Shelved {
     int lastLoad = 0;
 };
 
-// Gives each triangle of the trim to the fragment that is nearest.
+// How far the point is from the nearest of the corners.
+float DistanceTo(const std::vector<Vec3>& corners, Vec3 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& corner : corners) nearest = std::min(nearest, glm::distance(corner, point));
+    return nearest;
+}
+
+// Gives each triangle of the trim to the fragment whose surface lies nearest its middle, so that a label or
+// a band stays on the piece of the body that it covers, rather than on one whose middle happens to be near.
+// A fragment's box is never further than its corners, so those of most fragments need not be searched.
 void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
-    std::vector<Vec3> centers;
-    centers.reserve(fragments.size());
-    for (const Mesh& fragment : fragments) centers.push_back(BoundsOf(fragment).Center());
+    std::vector<std::vector<Vec3>> corners;
+    std::vector<Bounds> boxes;
+    for (const Mesh& fragment : fragments) {
+        boxes.push_back(BoundsOf(fragment));
+        std::vector<Vec3>& points = corners.emplace_back();
+        for (const Vertex& vertex : fragment.vertices) points.push_back(vertex.position);
+    }
+    std::vector<std::size_t> order(fragments.size());
+    std::vector<float> boxDistances(fragments.size());
     for (std::size_t i = 0; i < trim.indices.size(); i += 3) {
-        const Vec3 corner = trim.vertices[trim.indices[i]].position;
-        const auto nearest =
-            std::ranges::min_element(centers, {}, [&](Vec3 center) { return glm::distance(center, corner); });
-        Mesh& fragment = fragments[nearest - centers.begin()];
+        const Vec3 middle =
+            (trim.vertices[trim.indices[i]].position + trim.vertices[trim.indices[i + 1]].position +
+             trim.vertices[trim.indices[i + 2]].position) /
+            3.f;
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            boxDistances[k] = glm::distance(middle, glm::clamp(middle, boxes[k].min, boxes[k].max));
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [&](std::size_t k) { return boxDistances[k]; });
+        std::size_t chosen = order.front();
+        float best = std::numeric_limits<float>::max();
+        for (const std::size_t k : order) {
+            if (boxDistances[k] >= best) break;
+            if (const float distance = DistanceTo(corners[k], middle); distance < best) {
+                best = distance;
+                chosen = k;
+            }
+        }
+        Mesh& fragment = fragments[chosen];
         for (std::size_t k = 0; k < 3; ++k) fragment.vertices.push_back(trim.vertices[trim.indices[i + k]]);
         CloseFan(fragment, 3);
     }
@@ -39,7 +70,14 @@ void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
 Fractured Fracture(models::Breakable model, float drop, int count) {
     model.body.Move({0, -drop, 0});
     model.trim.Move({0, -drop, 0});
-    const std::vector<Shape> hulls = model.body.Fracture(count, model.inside);
+    std::vector<Shape> hulls;
+    if (model.neckBreak > 0) {
+        const Vec3 snap(0, model.neckBreak - drop, 0);
+        hulls = model.body.KeepBehind(snap, kUp, model.inside).Fracture(count - 1, model.inside);
+        hulls.push_back(model.body.KeepBehind(snap, -kUp, model.inside));
+    } else {
+        hulls = model.body.Fracture(count, model.inside);
+    }
     std::vector<Mesh> looks;
     looks.reserve(hulls.size());
     for (const Shape& hull : hulls) looks.push_back(hull.GetMesh());

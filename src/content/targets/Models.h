@@ -15,6 +15,8 @@ struct Breakable {
     Color inside;
     // A body painted with some transparency is glass, and is drawn as such.
     bool isGlass = false;
+    // Above the foot, where a level break first snaps off the neck whole, as one fragment; 0 for none.
+    float neckBreak = 0;
 
     Shape Whole() const { return Shape(body).Add(trim); }
 };

@@ -53,8 +53,10 @@ Breakable Bottle(Color glass) {
     trim.Add(Star(1.5f, 0.5f, Rgb(0xe8503f)).Move({0, 4.3f, -2.5f}));
     trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
     trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
+    // The neck snaps off between the shoulder and the foil; broken edges are glass too, a little paler.
+    constexpr float kNeckBreak = 10.1f;
     return {Shape::Lathe(profile, 14).Smooth().Paint(glass.Shaded(0.7f), glass.Shaded(1.15f)), trim,
-            Lerp(glass, kWhite, 0.45f).WithAlpha(1), true};
+            Lerp(glass, kWhite, 0.3f).WithAlpha(0.85f), true, kNeckBreak};
 }
 
 Breakable Dish(Color rim) {
@@ -86,8 +88,11 @@ Breakable Bulb() {
     const Shape::Outline glass{{0, 3},       {1.7f, 3},     {1.9f, 4.2f}, {3.2f, 5.9f}, {4, 7.6f},
                                {4.1f, 9.1f}, {3.5f, 10.9f}, {2, 12.3f},   {0, 12.8f}};
     const std::vector<Vec3> gleam = Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}});
-    return {Shape::Lathe(glass, 16).Smooth().Paint(Rgb(0xffb52e), Rgb(0xfff59a)),
-            Shape::Tube(gleam, {0.1f, 0.35f, 0.1f}, 5), Rgb(0xfffbe0)};
+    // The light shines through the glass; its pieces, once it is out, are pale glass.
+    constexpr float kBulbOpacity = 0.75f;
+    return {Shape::Lathe(glass, 16).Smooth().Paint(Rgb(0xffa726).WithAlpha(kBulbOpacity),
+                                                   Rgb(0xfff59a).WithAlpha(kBulbOpacity)),
+            Shape::Tube(gleam, {0.1f, 0.35f, 0.1f}, 5), Rgb(0xfffbe0).WithAlpha(0.8f), true};
 }
 
 Shape BulbBase() {
@@ -98,9 +103,20 @@ Shape BulbBase() {
     return base;
 }
 
+// Two lead wires up from the base, and between their tips a glowing coil.
 Shape Filament() {
-    const std::vector<Vec3> wire{{0.4f, 3.1f, 0}, {1.3f, 8, 0}, {0.8f, 9, 0}, {0.4f, 8, 0}, {0, 9, 0}};
-    return Shape::Tube(wire, {0.14f}, 4).Paint(Rgb(0x8a5a30)).Mirror();
+    constexpr float kTop = 8.4f, kHalfSpan = 1.5f;
+    const std::vector<Vec3> lead{{0.35f, 3.1f, 0}, {0.6f, 6, 0}, {kHalfSpan, kTop, 0}};
+    Shape filament = Shape::Tube(lead, {0.12f}, 4).Paint(Rgb(0x6b5a4a)).Mirror();
+    std::vector<Vec3> coil;
+    constexpr int kTurns = 7, kSteps = kTurns * 4;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps, turn = Radians(360.f * kTurns * t);
+        const float sag = 0.7f * std::sin(Radians(180 * t));
+        coil.push_back(
+            {Lerp(-kHalfSpan, kHalfSpan, t), kTop + 0.28f * std::sin(turn) - sag, 0.28f * std::cos(turn)});
+    }
+    return filament.Add(Shape::Tube(coil, {0.12f}, 3).Paint(Rgb(0xff9a2e)));
 }
 
 Breakable Board(BoardShape shape, Color paint) {

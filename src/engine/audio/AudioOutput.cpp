@@ -7,7 +7,8 @@ namespace engine {
 
 bool AudioOutput::OpenDevice() {
     // Should several sounds at once ever pass full scale, the mixer turns them down rather than clip them.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // The game uses no effects, and with no sends the mixer makes no room for them.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device) Services::Set(std::make_unique<AudioOutput>(device, attributes));
     return device != nullptr;
@@ -20,6 +21,8 @@ AudioOutput& AudioOutput::OpenLoopback() {
                                  ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,
                                  kLoopbackRate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     return Services::Set(std::make_unique<AudioOutput>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }

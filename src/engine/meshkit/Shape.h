@@ -80,6 +80,8 @@ public:
 
     // Cuts a closed shape into that many closed pieces, whose cut faces have the colour `inside`.
     std::vector<Shape> Fracture(int count, Color inside, int seed = 0) const;
+    // What lies behind the plane through `point` that faces `normal`, closed by a cut face of `inside`.
+    Shape KeepBehind(Vec3 point, Vec3 normal, Color inside) const;
     float Volume() const;
     Bounds GetBounds() const { return BoundsOf(mesh); }
     const Mesh& GetMesh() const { return mesh; }
@@ -90,7 +92,6 @@ private:
     Shape& AddSheet(const std::vector<std::vector<Vec3>>& rows);
     // Calls `visit` with the vertices of each face of a flat-shaded shape.
     void ForEachFace(const std::function<void(std::span<Vertex>)>& visit);
-    Shape KeepBehind(Vec3 point, Vec3 normal, Color inside) const;
 
     Mesh mesh;
 };

@@ -36,6 +36,16 @@ void JoinedMeshes::LayOut(const std::vector<const MeshRenderer*>& chosen) {
     placed.indices.clear();
     whole.clear();
     placements.clear();
+    // A scene's scenery is tens of thousands of vertices: grown by doubling, its copies would outweigh it.
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const MeshRenderer* renderer : chosen) {
+        vertexCount += renderer->GetMesh().vertices.size();
+        indexCount += renderer->GetMesh().indices.size();
+    }
+    placed.vertices.reserve(vertexCount);
+    placed.indices.reserve(indexCount);
+    whole.reserve(chosen.size());
+    placements.reserve(chosen.size());
     for (const MeshRenderer* renderer : chosen) {
         const Mat4& matrix = renderer->Object().WorldMatrix();
         whole.push_back({renderer, placed.indices.size(), renderer->GetMesh().indices.size()});

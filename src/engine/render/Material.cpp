@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+// How brightly glowing glass shines.
+constexpr float kGlowStrength = 1.15f;
+
 const MaterialPtr& Shared(std::string_view key, const char* shader, float gloss, bool isTransparent = false) {
     return Resources::Cached(key, [&] {
         return std::make_shared<Material>(Material(shader, isTransparent).Set("_Gloss", gloss));
@@ -27,6 +30,12 @@ const MaterialPtr& Material::Glass() {
 
 const MaterialPtr& Material::Unlit() {
     return Shared("Unlit", "unlit", 0);
+}
+
+const MaterialPtr& Material::Glow() {
+    return Resources::Cached("Glow", [] {
+        return std::make_shared<Material>(Material("glow", true).Set("_Glow", kGlowStrength));
+    });
 }
 
 bool Material::ShaderExists(std::string_view shader) {

@@ -23,6 +23,8 @@ public:
     static const std::shared_ptr<Material>& Glossy();
     static const std::shared_ptr<Material>& Glass();
     static const std::shared_ptr<Material>& Unlit();
+    // See-through glass that gives off light of its vertex colours, for lamps and bulbs.
+    static const std::shared_ptr<Material>& Glow();
     static bool ShaderExists(std::string_view shader);
 
     Material& Set(std::string_view name, Value value);

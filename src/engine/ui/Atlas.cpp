@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ constexpr int kLargestPage = 4096;
 // Enough for most screens.
 int UsualPageSize() {
     return Screen::Width() > 640 ? 2048 : 1024;
+}
+
+// Of a sprite that may share the page.
+bool IsSmall(Size size) {
+    return std::max(size.x, size.y) <= UsualPageSize() / 6;
 }
 
 // The edge is repeated all round, so that filtering never reaches a neighbour.
@@ -89,6 +95,15 @@ const Atlas::Region& Atlas::Of(char32_t character, int pixelSize, int outline) {
 
 void Atlas::Tidy() {
     ++paints;
+    if (std::exchange(sceneLoads, Scenes::LoadCount()) != sceneLoads) {
+        // A page grown for one screen would stay that large for good; the new scene starts at the usual size.
+        if (pageSide > UsualPageSize()) {
+            pageSide = UsualPageSize();
+            Reset();
+        }
+        sceneStart = Time::Frame();
+        isSceneNew = true;
+    }
     if (isFull) {
         // One screen alone has filled the page, and would have everything drawn anew at every paint.
         if (paints - lastReset <= 1) pageSide = std::min(2 * pageSide, kLargestPage);
@@ -105,8 +120,21 @@ void Atlas::Tidy() {
     });
 }
 
+void Atlas::Painted() {
+    if (!std::exchange(isSceneNew, false)) return;
+    // What the new scene's first paint did not use belonged to the scene that it replaced, and goes now
+    // rather than staying while the next scene is built behind this one.
+    std::erase_if(sprites, [this](const auto& entry) {
+        return entry.second.region.texture != page && entry.second.lastUse < sceneStart;
+    });
+}
+
 void Atlas::Reset() {
-    sprites.clear();
+    // Large sprites have textures of their own, which stay good. Small ones that found no room go on the new
+    // page.
+    std::erase_if(sprites, [](const auto& entry) {
+        return !std::get<2>(entry.first) && IsSmall(entry.second.region.texture->GetSize());
+    });
     glyphs.clear();
     lastReset = paints;
     pageSide = std::max(pageSide, UsualPageSize());
@@ -119,8 +147,7 @@ void Atlas::Reset() {
 
 Atlas::Region Atlas::Store(Picture picture, bool alone) {
     const Vec2 pageSize = page->GetSize();
-    const bool isSmall = std::max(picture.size.x, picture.size.y) <= UsualPageSize() / 6;
-    if (const auto corner = !alone && isSmall ? Reserve(picture.size + 2) : std::nullopt) {
+    if (const auto corner = !alone && IsSmall(picture.size) ? Reserve(picture.size + 2) : std::nullopt) {
         page->Write(*corner, Padded(picture));
         const Vec2 topLeft = *corner + 1;
         return {

@@ -28,8 +28,11 @@ public:
     // Starts rasterising a sprite on another thread, for an `Of` soon after. True once it is ready.
     bool Prepare(const SpritePtr& sprite, float pixelsPerUnit, bool alone);
     const Region& Of(char32_t character, int pixelSize, int outline);
-    // Lets go of large sprites that are no longer shown, and starts afresh when the shared texture is full.
+    // Before a paint: lets go of large sprites that are no longer shown, and starts afresh when the shared
+    // texture is full or has grown for a scene that has gone.
     void Tidy();
+    // After a paint: on a new scene's first, lets go of the large sprites that it did not use.
+    void Painted();
 
 private:
     using SpriteKey = std::tuple<SpritePtr, int, bool>;
@@ -55,6 +58,9 @@ private:
     int paints = 0;
     int lastReset = 0;
     int pageSide = 0;
+    int sceneLoads = 0;
+    std::int64_t sceneStart = 0;
+    bool isSceneNew = false;
     Region white;
     std::map<SpriteKey, SpriteEntry> sprites;
     std::map<SpriteKey, Drawing> drawings;

@@ -85,6 +85,7 @@ void UiPainter::Paint() {
         });
     }
     Gui::Paint({.atlas = &atlas, .list = &screen});
+    atlas.Painted();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/targets/levels/WaveMananger.h"
 #include "game/targets/targets/ShatteringTargets.h"
 #include "game/targets/targets/SmokeTargets.h"
@@ -141,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(Each, SetPieceTest,
                                                                 {"pond"},
                                                                 {"walkway", 26},
                                                                 {"chicken_run"}}));
+
+TEST_F(MovingTest, APairOfGatesSwingsBeforeOneGalleryWallWithoutReachingIt) {
+    EnterLevel(11, R"({"pieces": [
+        {"piece": "ring_face", "at": [12, 21.5, 191], "size": 1.05, "motion": {"type": "gate"}},
+        {"piece": "ring_face", "at": [-12, 21.5, 191], "size": 1.05, "motion": {"type": "gate"}}]})");
+    const auto walls = std::ranges::count_if(
+        Level().Children(), [](const SceneObject* child) { return child->Name() == "GalleryWall"; });
+    ASSERT_EQ(walls, 1);
+    const SceneObject& wall = Level().Child("GalleryWall");
+    const float front = wall.Position().z + BoundsOf(wall.Require<MeshRenderer>().GetMesh()).min.z;
+    // How far back any corner of what the gates carry comes.
+    float reach = 0;
+    driver->afterFrame = [&] {
+        for (const SceneObject* gate : Level().Child("Gates").Children()) {
+            for (const Ref<MeshRenderer>& part : gate->Child("Seat").GetAllInSubtree<MeshRenderer>()) {
+                for (const Vertex& corner : part->GetMesh().vertices)
+                    reach = std::max(reach, part->Object().ToWorld(corner.position).z);
+            }
+        }
+    };
+    driver->Wait(6);
+    driver->afterFrame = nullptr;
+    EXPECT_GT(reach, 191);
+    EXPECT_LT(reach, front);
+}
 
 TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
     EnterLevel(11, MotionLayout({"roll"}));

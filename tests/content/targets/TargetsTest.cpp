@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/level/UIStatusView.h"
+#include "game/shooting/ArrowController.h"
+#include "game/shooting/Tag.h"
 #include "game/targets/levels/WaveMananger.h"
 #include "support/PlayTest.h"
 
@@ -86,6 +88,12 @@ private:
     std::vector<std::pair<Ref<MeshRenderer>, Vec4>> parts;
 };
 
+// Where the eye looks, in degrees right and up; the arrow leaves from the bow, below and beside it.
+Vec2 EyeAim() {
+    const Vec3 line = ArrowController::Instance()->TargetPoint->Forward();
+    return {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
+}
+
 SceneObject& ThePiece() {
     return Scenes::FindAll<ItemSelect>().at(0)->ZeroPos->Child(0).Child(0);
 }
@@ -96,9 +104,8 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
     const Kind& kind = GetParam();
     Archer& archer = EnterLevel(4, LayoutOf(kind));
     Vec2 aim;
+    archer.beforeRelease = [&] { aim = EyeAim(); };
     archer.afterRelease = [&] {
-        const Vec3 line = Game().ArrowList.back()->Forward();
-        aim = {Degrees(std::atan2(line.x, line.z)), Degrees(std::asin(line.y))};
         const Look before(ThePiece());
         driver->WaitUntil("the hit", [] { return Game().ThisNowScore > 0; });
         driver->Wait(0.5f);
@@ -110,6 +117,7 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
     EXPECT_EQ(Game().ThisNowScore, kind.first);
     EXPECT_EQ(IconsLeft(), 4);
 
+    archer.beforeRelease = nullptr;
     archer.afterRelease = nullptr;
     archer.ShootToward(aim);
     EXPECT_EQ(Game().ThisNowScore, kind.first + kind.second);
@@ -119,6 +127,29 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds),
                          [](const auto& info) { return info.param.piece + info.param.options; });
+
+// On the levels where a fruit leaves its far half behind, that half is as solid as the support under it.
+TEST_F(PlayTest, TheHalfThatABurstFruitLeavesStopsTheNextArrow) {
+    for (const auto& [piece, half] : {std::pair("apple", "HalfApple"), std::pair("watermelon", "Half")}) {
+        Archer& archer = EnterLevel(2, LayoutOf({piece}));
+        Vec2 aim;
+        archer.beforeRelease = [&] { aim = EyeAim(); };
+        archer.ShootBest();
+        ASSERT_EQ(Game().ThisNowScore, 7) << piece;
+        const SceneObject& remains = ThePiece().Child(half);
+        ASSERT_TRUE(remains.IsActiveInScene()) << piece;
+
+        archer.beforeRelease = nullptr;
+        archer.ShootToward(aim);
+        driver->Wait(1);
+        const SceneObject& arrow = *Game().ArrowList.back();
+        EXPECT_TRUE(arrow.IsActiveInScene()) << piece;
+        EXPECT_LT(glm::distance(arrow.Position(), remains.Position()), 8) << piece;
+        EXPECT_EQ(Game().ThisNowScore, 7) << piece;
+        EXPECT_EQ(IconsLeft(), 3) << piece;
+        EXPECT_EQ(archer.Fallbacks(), 0) << piece;
+    }
+}
 
 TEST_F(PlayTest, ADrumPuffsDustInSlowMotionThatEndsByItself) {
     Archer& archer = EnterLevel(4, LayoutOf({"drum"}));
@@ -143,8 +174,9 @@ TEST_F(PlayTest, ARingFaceWavesItsFlagAtEveryHit) {
 }
 
 TEST_F(PlayTest, GlassIsDrawnSeeThroughAndChinaAndFruitAreNot) {
-    for (const auto& [piece, isGlass] : {std::pair("bottle", true), std::pair("glass_ball", true),
-                                         std::pair("dish", false), std::pair("apple", false)}) {
+    for (const auto& [piece, isGlass] :
+         {std::pair("bottle", true), std::pair("glass_ball", true), std::pair("bulb", true),
+          std::pair("dish", false), std::pair("apple", false)}) {
         EnterLevel(4, LayoutOf({piece}));
         const auto drawn = ThePiece().GetAllInSubtree<MeshRenderer>();
         const bool isSeeThrough = std::ranges::any_of(drawn, [](const Ref<MeshRenderer>& part) {
@@ -152,6 +184,21 @@ TEST_F(PlayTest, GlassIsDrawnSeeThroughAndChinaAndFruitAreNot) {
         });
         EXPECT_EQ(isSeeThrough, isGlass) << piece;
     }
+}
+
+TEST_F(PlayTest, ABottleBreaksWithItsNeckWhole) {
+    EnterLevel(4, LayoutOf({"bottle"}));
+    std::vector<Bounds> shards;
+    for (const Ref<MeshRenderer>& part : ThePiece().GetAllInSubtree<MeshRenderer>()) {
+        if (part->Object().Tag() == Tag::Broken) shards.push_back(BoundsOf(part->GetMesh()));
+    }
+    ASSERT_GE(shards.size(), 3u);
+    std::ranges::sort(shards, {}, [](const Bounds& shard) { return shard.max.y; });
+    // The top piece is the neck with its cap and nothing of the label, narrow all the way down; the next
+    // one holds the shoulder.
+    const Bounds neck = shards.back(), below = shards[shards.size() - 2];
+    EXPECT_LT(std::max(neck.Size().x, neck.Size().z), 3.5f);
+    EXPECT_LE(below.max.y, neck.min.y + 0.01f);
 }
 
 // The levels on which a script looks elsewhere for its camera.

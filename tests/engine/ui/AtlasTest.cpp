@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Atlas.h"
 #include "support/RuntimeTest.h"
 
@@ -27,6 +28,41 @@ TEST_F(AtlasTest, AScreenThatOverfillsThePageIsNotRasterisedAtEveryPaint) {
     for (int i = 0; i < 3; ++i) paint();
     const TexturePtr settled = paint();
     EXPECT_EQ(paint(), settled);
+}
+
+TEST_F(AtlasTest, WhatOnlyTheLastSceneUsedGoesAfterTheNextScenesFirstPaint) {
+    Screen::SetWindowSize({540, 960});
+    const auto square = [](int side) {
+        return std::make_shared<Sprite>("Square", fmt::format(R"(<svg width="{0}" height="{0}"><rect )"
+                                                              R"(width="{0}" height="{0}"/></svg>)",
+                                                              side));
+    };
+    std::vector<SpritePtr> crowd;
+    for (int i = 0; i < 80; ++i) crowd.push_back(square(160));
+    const SpritePtr left = square(400), shared = square(400);
+    Atlas atlas;
+    const auto paint = [&](const std::vector<SpritePtr>& sprites) {
+        atlas.Tidy();
+        for (const SpritePtr& sprite : sprites) atlas.Of(sprite, 1, sprite->NaturalSize().x > 200);
+        atlas.Painted();
+        RunFrames(1);
+    };
+
+    std::vector<SpritePtr> first = crowd;
+    first.insert(first.end(), {left, shared});
+    for (int i = 0; i < 3; ++i) paint(first);
+    const Size usual = atlas.White().texture->GetSize();
+    const std::weak_ptr<Texture> leftTexture = atlas.Of(left, 1, true).texture;
+    const TexturePtr sharedTexture = atlas.Of(shared, 1, true).texture;
+    EXPECT_GT(usual.x, 1024) << "one screen overfilled the usual page, which grew";
+
+    Scenes::Register("Next", [](SceneObject&) {});
+    Scenes::Load("Next");
+    RunFrames(1);
+    paint({shared});
+    EXPECT_EQ(atlas.White().texture->GetSize(), Size(1024)) << "a new scene starts at the usual size";
+    EXPECT_TRUE(leftTexture.expired());
+    EXPECT_EQ(atlas.Of(shared, 1, true).texture, sharedTexture);
 }
 
 TEST_F(AtlasTest, ASpriteRasterisedAheadMatchesOneDrawnWhenAskedFor) {

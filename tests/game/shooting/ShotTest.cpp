@@ -1,6 +1,10 @@
+#include "engine/core/Screen.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowController.h"
+#include "game/shooting/RedDotMananger.h"
+#include "game/shooting/Tag.h"
 #include "game/targets/hits/Reactions.h"
 #include "game/targets/hits/ShotEventAniBasic.h"
 #include "game/targets/targets/ParadropMananger.h"
@@ -95,6 +99,35 @@ TEST_F(ShotTest, TheFingersOffsetTurnsTheAimAtARateAndAnEarlyReleaseShootsNothin
     EXPECT_TRUE(Archer::CanDraw());
     EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 70);
     EXPECT_EQ(Hud()->ArrowCount(), 5);
+}
+
+// A finger that rests where it landed leaves the aim drifting by its small step each frame, and the arrow
+// still lands where the red dot was: in a target, or in the scenery where it stops.
+TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
+    for (const bool isTarget : {true, false}) {
+        Practise(1, false, R"({"pieces": [{"piece": "ring_face", "at": [0, 16, 150]}]})");
+        if (!isTarget) {
+            SceneObject& bale = SceneObject::Create("Bale");
+            bale.SetTag(Tag::Tu);
+            bale.SetLocalPosition({0, 16, 120});
+            bale.Add<BoxCollider>(Vec3(20, 20, 8));
+        }
+        driver->Press({270, 600});
+        driver->WaitUntil("the shot to be ready", [] { return Game().CanShot; });
+        driver->Wait(0.5f);
+        const Vec2 reticle = Canvas::ToScreen(Vec2(RedDotMananger::_instance->redDot->Object().Position()));
+        const View view = Bow().CharactorCamera->GetView();
+        const Vec3 drift = Bow().CharactorCamera->Object().LocalAngles();
+        EXPECT_GT(std::abs(DeltaAngle(0, drift.x)) + std::abs(DeltaAngle(0, drift.y)), 0.5f) << "no drift";
+        driver->Release();
+        driver->WaitUntil("the landing", [] { return !Game().IsCameraChange; });
+
+        const Vec4 clip = view.WorldToClip() * Vec4(Game().ArrowList.back()->Position(), 1);
+        const Vec2 landing = (Vec2(clip) / clip.w + 1.f) / 2.f * Vec2(Screen::Width(), Screen::Height());
+        EXPECT_LT(glm::distance(landing, reticle), 1) << (isTarget ? "target" : "scenery");
+        EXPECT_EQ(Game().ThisNowScore > 0, isTarget);
+        EXPECT_EQ(archer->Fallbacks(), 0);
+    }
 }
 
 TEST_F(ShotTest, TheWindComesFromTheColumnOfTheArrowsLeftAndABadCodeIsCalm) {

@@ -175,6 +175,21 @@ Shape Hut(Vec3 size, Color color) {
         .Add(Hub({0, size.y + eaves * 0.28f, -size.z / 2 - 0.3f}, eaves * 0.2f, kChalk));
 }
 
+Shape GalleryWall(float halfWidth, float height) {
+    constexpr Color kBoards = Rgb(0x2c3f66);
+    constexpr float kPost = 2.4f, kDepth = 1.6f;
+    const float w = halfWidth;
+    const Shape post = Pillar({w, 0, kDepth / 2}, {kPost, height + 1.5f, kPost}, kDarkTimber).Mirror();
+    return Slab({-w, 0, 0.1f}, {w, height, kDepth}, kBoards.Shaded(0.8f))
+        .Add(Stripes({-w, 0}, {w, height}, 0, OddPartsIn(2 * w, 3.5f), kBoards, kBoards.Shaded(1.14f)))
+        .Add(Pillar({0, 0, kDepth / 2 - 0.4f}, {2 * w, 1.8f, kDepth + 1}, kDarkTimber))
+        .Add(Shape::RoundedBox({2 * w + 2 * kPost + 1, 1.4f, kDepth + 1.6f}, 0.4f)
+                 .Paint(kTimber.Shaded(1.15f))
+                 .Move({0, height + 0.6f, kDepth / 2}))
+        .Add(post)
+        .Add(Bunting({-w, height, -0.6f}, {w, height, -0.6f}));
+}
+
 Shape Belt(float length, float height, float width) {
     const float half = length / 2, axle = height - 1.7f;
     const int rollers = PartsIn(length, 6), legs = PartsIn(length, 18);

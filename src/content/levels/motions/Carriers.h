@@ -44,6 +44,9 @@ Shape Awning(float width, float depth, Color color);
 Shape Booth(Vec3 size, float counterHeight, Color color);
 // A sentry box on the origin, with a curtain to either side, in which things appear and vanish.
 Shape Hut(Vec3 size, Color color);
+// The back wall of a shooting gallery, from the ground up to `height`, with its front face's middle at the
+// origin: dark boards in a timber frame, with bunting under the cap, against which targets read.
+Shape GalleryWall(float halfWidth, float height);
 // A belt along x whose top has its middle at that height.
 Shape Belt(float length, float height, float width);
 // A barrel on the origin that opens upwards.

@@ -152,6 +152,17 @@ SceneObject& PairOfGates(SceneObject& level, float turnSeconds) {
     return pair;
 }
 
+// Once both gates of a pair stand, a wall behind them, out of reach of the swinging pieces, so that those
+// are seen against it rather than against the scenery.
+void AddGalleryWall(SceneObject& level, const SceneObject& pair, const Load& load) {
+    constexpr float kScreenHalfWidth = 5, kGap = 2;
+    const Vec3 a = pair.Child(0).LocalPosition(), b = pair.Child(1).LocalPosition();
+    const float reach = load.foot + 7 + load.foot + kGap;
+    const float halfWidth = std::max(std::abs(a.x), std::abs(b.x)) + kScreenHalfWidth;
+    const Vec3 middle{(a.x + b.x) / 2, 0, std::max(a.z, b.z) + reach};
+    AddWood(level, GalleryWall(halfWidth, load.at.y + load.foot + 2).Move(middle), "GalleryWall");
+}
+
 // Swings out from behind a screen on the side away from the middle of the lane.
 SceneObject& Gate(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
@@ -162,8 +173,10 @@ SceneObject& Gate(SceneObject& level, const Entry& entry, const Entry& motion) {
                        .Move(OnGround(hinge) - kForward * 3.f)
                        .Add(BandedPole(OnGround(hinge), hinge, 0.9f, load.paint)));
 
-    SceneObject& leaf = PairOfGates(level, 2 * seconds + 0.2f).AddChild("Gate", hinge);
+    SceneObject& pair = PairOfGates(level, 2 * seconds + 0.2f);
+    SceneObject& leaf = pair.AddChild("Gate", hinge);
     AddTrim(leaf, BandedPole(under, under + arm, 0.6f, load.paint).Add(Tray(load.foot), arm));
+    if (pair.ChildCount() == 2) AddGalleryWall(level, pair, load);
     BounceRotate& mover = leaf.Add<BounceRotate>();
     mover.M_Rotate = RotateType::Y;
     mover.minangle = side * 90;

@@ -14,22 +14,29 @@ using namespace ui;
 const Vec2 kPageSize{1080, ScrollList::kPageHeight};
 // The pages take these drawings in turn. Each begins and ends in mid-river, so any two join.
 constexpr std::array kLands{"Meadow", "Autumn", "Desert", "Blossom", "Snow", "Shore"};
+// A node, and where its medal hangs from its middle. The medal hangs below, but beside where the marker
+// bobbing over a later node would cover it there.
+struct Spot {
+    Vec2 node;
+    Vec2 medal{0, -66};
+};
+
 // Where the nodes lie on the road, in the drawings' own coordinates: from the top left, y down.
-const std::array<Vec2, ScrollList::kNodesPerPage> kNodes{{{250, 240},
-                                                          {350, 470},
-                                                          {570, 500},
-                                                          {785, 520},
-                                                          {770, 770},
-                                                          {555, 780},
-                                                          {340, 800},
-                                                          {245, 1010},
-                                                          {350, 1220},
-                                                          {570, 1240},
-                                                          {780, 1260},
-                                                          {845, 1470},
-                                                          {750, 1680},
-                                                          {540, 1660},
-                                                          {330, 1700}}};
+const std::array<Spot, ScrollList::kNodesPerPage> kSpots{{{{250, 240}, {-90, 0}},
+                                                          {{350, 470}},
+                                                          {{570, 500}, {-90, 0}},
+                                                          {{785, 520}, {90, 8}},
+                                                          {{770, 770}},
+                                                          {{555, 780}},
+                                                          {{340, 800}, {88, 0}},
+                                                          {{245, 1010}, {-90, 0}},
+                                                          {{350, 1220}},
+                                                          {{570, 1240}},
+                                                          {{780, 1260}, {-88, 0}},
+                                                          {{845, 1470}, {80, -60}},
+                                                          {{750, 1680}},
+                                                          {{540, 1660}},
+                                                          {{330, 1700}}}};
 
 // Paints the land of the page that its object is named after. The list puts a page's origin on the bottom
 // right corner of its cell, so the drawing lies up and to the left of it.
@@ -52,10 +59,10 @@ private:
     }
 };
 
-void AddNode(SceneObject& page, Vec2 spot) {
-    const Place place = TopLeft(spot.x - kPageSize.x, kPageSize.y - spot.y, 150);
+void AddNode(SceneObject& page, const Spot& spot) {
+    const Place place = TopLeft(spot.node.x - kPageSize.x, kPageSize.y - spot.node.y, 150);
     SceneObject& node = MakeButton(AddImage(page, "Node", place, "Ui/Map/NodeUnlock")).Object();
-    AddImage(node, "Medal", At(0, -66, 84), "Ui/Icon/MedalGold");
+    AddImage(node, "Medal", At(spot.medal.x, spot.medal.y, 84), "Ui/Icon/MedalGold");
     AddLabel(node, "Number", At(0, 8, 96, 60), "", Outlined(56));
     AddIcon(node, "Lock", At(0, -54, 58));
 
@@ -92,7 +99,7 @@ SceneObject& AddMarker(SceneObject& parent) {
 void BuildMapPage(SceneObject& root) {
     Put(root, TopLeft(0, 0, kPageSize.x, kPageSize.y));
     root.Add<Landscape>();
-    for (const Vec2 spot : kNodes) AddNode(root, spot);
+    for (const Spot& spot : kSpots) AddNode(root, spot);
 }
 
 void AddLevelMap(SceneObject& parent, UISelectView& view) {

@@ -30,8 +30,14 @@ public:
         Layout().SetSize(Vec2(kPicturePixels) * (height / kPicturePixels.y));
     }
 
+    // The picture and its depth take megabytes on the graphics side, so a new blank one waits for the next
+    // look.
     void OnDisable() override {
-        if (WeaponMananger::WeaponCamera) WeaponMananger::WeaponCamera->SetEnabled(false);
+        Object().Require<Image>().texture = nullptr;
+        const Ref<Camera> camera = WeaponMananger::WeaponCamera;
+        if (!camera) return;
+        camera->SetEnabled(false);
+        camera->target = std::make_shared<Texture>(kPicturePixels);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "game/foundation/save/SaveManager.h"
@@ -74,8 +75,10 @@ TEST_F(HardshipTest, AFolderGoneReadOnlyKeepsTheOldSaveAndTheGameGoesOn) {
     });
 }
 
-// Gold and diamonds rise together, so a record that is pieced together from two saves shows.
-[[noreturn]] void SaveWithoutEnd(const playtest::Setup& setup, int readyPipe) {
+// Gold and diamonds rise together, so a record that is pieced together from two saves shows. A killed game
+// cannot remove its temporary folder, so it makes that in `scratch`.
+[[noreturn]] void SaveWithoutEnd(const playtest::Setup& setup, const std::string& scratch, int readyPipe) {
+    setenv("TMPDIR", scratch.c_str(), 1);
     Driver game(setup);
     for (bool isInBackground = true;; isInBackground = !isInBackground) {
         Record().PlayerDiamond = ++Record().PlayerGold;
@@ -86,13 +89,15 @@ TEST_F(HardshipTest, AFolderGoneReadOnlyKeepsTheOldSaveAndTheGameGoesOn) {
 
 TEST_F(HardshipTest, KilledAtAnyMomentItStartsAgainWithAWholeRecord) {
     RandomStream random;
+    const std::string scratch = folder.Path() + "/Scratch";
+    std::filesystem::create_directory(scratch);
     int gold = 0;
     for (int round = 0; round < 30; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
-        if (player == 0) SaveWithoutEnd(setup, ready[1]);
+        if (player == 0) SaveWithoutEnd(setup, scratch, ready[1]);
         close(ready[1]);
         // Every third game is killed while it starts, the others once they have saved.
         const bool hasSaved = round % 3 != 0;

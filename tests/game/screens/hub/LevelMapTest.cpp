@@ -77,6 +77,41 @@ TEST_F(LevelMap, OpensWithTheNewestLevelInReach) {
     }
 }
 
+// Whichever node of a page is the newest, the marker bobbing over it leaves every medal in sight.
+TEST_F(LevelMap, TheMarkerCoversNoMedalOnAnyNodeOfAPage) {
+    Enter(1);
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (int level = 16; level <= 30; ++level) {
+        SCOPED_TRACE(level);
+        Record().NowLevel = level;
+        std::ranges::fill(Record().LevelMedal, kNoMedal);
+        std::fill_n(Record().LevelMedal.begin(), level - 1, kGoldMedal);
+        Game().LoadScene("Select");
+        driver->Wait(0.3f);
+        hub = GetUI<UISelectView>();
+        const SceneObject& marker = *hub->AvatarBg;
+        ASSERT_TRUE(marker.IsActiveInScene());
+
+        std::set<std::string> seen, covered;
+        // Once down and up again.
+        for (int frame = 0; frame < 190; ++frame) {
+            driver->Step();
+            const Rect pin = RectLayout::Of(marker)->BoundsIn(Content());
+            for (const Ref<Button>& node : Content().GetAllInSubtree<Button>()) {
+                const SceneObject& medal = node->Object().Child("Medal");
+                if (!medal.IsActiveInScene()) continue;
+                seen.insert(node->Object().Name());
+                if (overlap(RectLayout::Of(medal)->BoundsIn(Content()), pin))
+                    covered.insert(node->Object().Name());
+            }
+        }
+        for (int before = 16; before < level; ++before) EXPECT_TRUE(seen.contains(std::to_string(before)));
+        EXPECT_THAT(covered, testing::IsEmpty());
+    }
+}
+
 TEST_F(LevelMap, ListKeepsItsWindowWhenEntriesComeAndGo) {
     Enter(1);
     auto& list = hub->BgScrollView->Require<ScrollList>();
