@@ -41,8 +41,8 @@ Picture Drawn(std::string_view svg, Size pixels) {
     return picture;
 }
 
-// The drawing with its root made to show only the rows from `top` of a band `rows` high, `width` wide, at
-// `scale` pixels to a unit of its view box.
+// The drawing with its root made to show only a band of `size` pixels whose first row is row `top` of the
+// whole, at `scale` pixels to a unit of its view box.
 std::string Band(std::string_view svg, Vec4 viewBox, float scale, int top, Size size) {
     const std::size_t start = svg.find("<svg") + 4;
     const std::size_t end = svg.find('>', start);
