@@ -4,9 +4,11 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
-#include <map>
+#include <algorithm>
 #include <numeric>
-#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Fault.h"
 #include "engine/physics/BulletMath.h"
@@ -37,31 +39,39 @@ btIndexedMesh IndexedPart(const Mesh& mesh) {
     return part;
 }
 
-// Faces of one part have vertices of their own, so the parts are found by where the corners lie.
+// Faces of one part have vertices of their own, so the parts are found by where the corners lie. Meshes of
+// scenery have tens of thousands of vertices, so places are told apart by sorting rather than by a tree.
 using Corner = std::uint32_t;
 
 std::vector<Vec3> Positions(const Mesh& mesh) {
     std::vector<Vec3> corners;
     corners.reserve(mesh.vertices.size());
-    for (const Vertex& vertex : mesh.vertices) corners.push_back(vertex.position);
+    // Adding nothing turns -0 into 0, which stand for one place.
+    for (const Vertex& vertex : mesh.vertices) corners.push_back(vertex.position + 0.f);
     return corners;
 }
 
 // The first vertex at each place stands for all the vertices there.
 std::vector<Corner> CornerIds(const std::vector<Vec3>& corners) {
-    std::map<std::array<float, 3>, Corner> first;
+    std::vector<Corner> order(corners.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto place = [&](Corner i) { return std::tie(corners[i].x, corners[i].y, corners[i].z); };
+    std::ranges::stable_sort(order, [&](Corner a, Corner b) { return place(a) < place(b); });
     std::vector<Corner> ids(corners.size());
-    for (Corner i = 0; i < corners.size(); ++i) {
-        const Vec3 p = corners[i];
-        ids[i] = first.try_emplace({p.x, p.y, p.z}, i).first->second;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const bool isNewPlace = k == 0 || place(order[k - 1]) != place(order[k]);
+        ids[order[k]] = isNewPlace ? order[k] : ids[order[k - 1]];
     }
     return ids;
 }
 
+std::uint64_t EdgeKey(Corner a, Corner b) {
+    return std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+}
+
 // The triangles of each part, as indices, in the order in which the mesh has them. Triangles belong to one
 // part when they share an edge; solids that only meet at a corner stay apart.
-std::vector<std::vector<std::uint32_t>> ConnectedParts(const Mesh& mesh, const std::vector<Vec3>& corners) {
-    const std::vector<Corner> ids = CornerIds(corners);
+std::vector<std::vector<std::uint32_t>> ConnectedParts(const Mesh& mesh, const std::vector<Corner>& ids) {
     const std::size_t triangles = mesh.indices.size() / 3;
     std::vector<std::size_t> root(triangles);
     std::iota(root.begin(), root.end(), 0);
@@ -69,54 +79,66 @@ std::vector<std::vector<std::uint32_t>> ConnectedParts(const Mesh& mesh, const s
         while (root[t] != t) t = root[t] = root[root[t]];
         return t;
     };
-    std::map<std::pair<Corner, Corner>, std::size_t> edges;
+    std::unordered_map<std::uint64_t, std::size_t> edges;
+    edges.reserve(triangles * 2);
     for (std::size_t t = 0; t < triangles; ++t) {
         for (std::size_t k = 0; k < 3; ++k) {
             const Corner a = ids[mesh.indices[t * 3 + k]], b = ids[mesh.indices[t * 3 + (k + 1) % 3]];
-            const auto [known, isNew] = edges.try_emplace(std::minmax(a, b), t);
+            const auto [known, isNew] = edges.try_emplace(EdgeKey(a, b), t);
             if (!isNew) root[find(t)] = find(known->second);
         }
     }
-    std::map<std::size_t, std::vector<std::uint32_t>> parts;
+    // Parts in the order of the triangles that stand for them.
+    std::vector<std::size_t> partOf(triangles, triangles);
+    std::vector<std::pair<std::size_t, std::vector<std::uint32_t>>> parts;
     for (std::size_t t = 0; t < triangles; ++t) {
-        auto& part = parts[find(t)];
+        const std::size_t r = find(t);
+        if (partOf[r] == triangles) {
+            partOf[r] = parts.size();
+            parts.emplace_back(r, std::vector<std::uint32_t>{});
+        }
+        auto& part = parts[partOf[r]].second;
         for (std::size_t k = 0; k < 3; ++k) part.push_back(mesh.indices[t * 3 + k]);
     }
+    std::ranges::sort(parts, {}, &std::pair<std::size_t, std::vector<std::uint32_t>>::first);
     std::vector<std::vector<std::uint32_t>> result;
     result.reserve(parts.size());
     for (auto& [key, part] : parts) result.push_back(std::move(part));
     return result;
 }
 
-using Place = std::array<float, 3>;
-
-Place PlaceOf(Vec3 p) {
-    return {p.x, p.y, p.z};
-}
-
 // Closed when each edge is met once each way, by triangles that face out alike.
-bool IsClosed(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
-    std::map<std::pair<Place, Place>, int> edges;
+bool IsClosed(const std::vector<std::uint32_t>& part, const std::vector<Corner>& ids) {
+    std::unordered_map<std::uint64_t, int> edges;
+    edges.reserve(part.size());
     for (std::size_t i = 0; i < part.size(); i += 3) {
         for (std::size_t k = 0; k < 3; ++k) {
-            const Place from = PlaceOf(corners[part[i + k]]), to = PlaceOf(corners[part[i + (k + 1) % 3]]);
+            const Corner from = ids[part[i + k]], to = ids[part[i + (k + 1) % 3]];
             if (from == to) continue;
-            if (from < to) {
-                ++edges[{from, to}];
-            } else {
-                --edges[{to, from}];
-            }
+            edges[EdgeKey(from, to)] += from < to ? 1 : -1;
         }
     }
     return std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; });
 }
 
-// Convex when no corner stands in front of any face.
-bool IsConvex(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
-    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+// The corners of a part, each place once, in the order in which the part first has them.
+std::vector<Vec3> CornersOf(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners,
+                            const std::vector<Corner>& ids) {
+    std::unordered_set<Corner> seen;
+    std::vector<Vec3> result;
     for (std::uint32_t index : part) {
-        low = glm::min(low, corners[index]);
-        high = glm::max(high, corners[index]);
+        if (seen.insert(ids[index]).second) result.push_back(corners[index]);
+    }
+    return result;
+}
+
+// Convex when no corner stands in front of any face.
+bool IsConvex(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners,
+              const std::vector<Vec3>& places) {
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (const Vec3& place : places) {
+        low = glm::min(low, place);
+        high = glm::max(high, place);
     }
     constexpr float kTolerance = 1e-4f;
     const float slack = glm::distance(low, high) * kTolerance;
@@ -125,20 +147,11 @@ bool IsConvex(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& c
         const Vec3 normal = glm::cross(corners[part[i + 1]] - a, corners[part[i + 2]] - a);
         const float length = glm::length(normal);
         if (length == 0) continue;
-        for (std::uint32_t index : part) {
-            if (glm::dot(corners[index] - a, normal) / length > slack) return false;
+        for (const Vec3& place : places) {
+            if (glm::dot(place - a, normal) / length > slack) return false;
         }
     }
     return true;
-}
-
-std::vector<Vec3> CornersOf(const std::vector<std::uint32_t>& part, const std::vector<Vec3>& corners) {
-    std::set<Place> seen;
-    std::vector<Vec3> result;
-    for (std::uint32_t index : part) {
-        if (seen.insert(PlaceOf(corners[index])).second) result.push_back(corners[index]);
-    }
-    return result;
 }
 
 }  // namespace
@@ -174,9 +187,12 @@ const CollisionMesh::Solids& CollisionMesh::Parts() {
     if (solids) return *solids;
     solids = std::make_unique<Solids>();
     const std::vector<Vec3> corners = Positions(*mesh);
-    for (const std::vector<std::uint32_t>& part : ConnectedParts(*mesh, corners)) {
-        if (IsClosed(part, corners) && IsConvex(part, corners)) {
-            solids->hulls.push_back(CornersOf(part, corners));
+    const std::vector<Corner> ids = CornerIds(corners);
+    for (const std::vector<std::uint32_t>& part : ConnectedParts(*mesh, ids)) {
+        std::vector<Vec3> places;
+        if (IsClosed(part, ids)) places = CornersOf(part, corners, ids);
+        if (!places.empty() && IsConvex(part, corners, places)) {
+            solids->hulls.push_back(std::move(places));
         } else {
             solids->rest.insert(solids->rest.end(), part.begin(), part.end());
         }
