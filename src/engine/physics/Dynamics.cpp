@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionMesh.h"
 
@@ -79,6 +81,12 @@ std::shared_ptr<btCollisionShape> SceneryOf(const Collider& collider) {
     return shape = compound;
 }
 
+// A collider with a body, or a convex one, is met by its hull; still scenery by its parts.
+bool IsHulled(const Collider& collider, float mass) {
+    // A body at rest keeps the shape in which it tumbled.
+    return mass > 0 || collider.IsConvex() || collider.Object().First<RigidBody>();
+}
+
 // A small piece moves further in a step than it is thick, so a ball inside it is swept along its way.
 void PreventTunnelling(btRigidBody& body) {
     btVector3 min, max;
@@ -113,8 +121,7 @@ struct Dynamics::Proxy {
         : world(world), collider(collider) {
         if (!collider) {
             shape = std::make_shared<btSphereShape>(1);
-        } else if (mass > 0 || collider->IsConvex() || collider->Object().First<RigidBody>()) {
-            // A body at rest keeps the shape in which it tumbled.
+        } else if (IsHulled(*collider, mass)) {
             shape = HullOf(*collider);
             middle = MiddleOf(*collider);
         } else {
@@ -198,6 +205,18 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
     NoteTouches(moving);
     for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
+}
+
+bool Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const Collider* collider : colliders) {
+        const RigidBody* body = collider->Object().First<RigidBody>();
+        if (collider->isTrigger || (body && body->isSwept)) continue;
+        IsHulled(*collider, 0) ? HullOf(*collider) : SceneryOf(*collider);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() > budgetMilliseconds) return collider == colliders.back();
+    }
+    return true;
 }
 
 bool Dynamics::IsSlow(Vec3 velocity, Vec3 spin) {

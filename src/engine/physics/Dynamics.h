@@ -19,6 +19,11 @@ public:
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
               const LayerRules& rules, std::uint64_t membership);
 
+    // Makes, for about the time given, the shapes by which Bullet will meet these colliders, which are kept
+    // with their meshes; true once each has its shape. A scene's take milliseconds, which would otherwise all
+    // fall in the step in which something first tumbles.
+    static bool PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds);
+
 private:
     struct World;
     struct Proxy;

@@ -11,6 +11,8 @@ constexpr float kRayLength = 5000;
 constexpr float kSkin = 0.02f;
 // The share of its speed along a surface that a swept body keeps at each touch.
 constexpr float kSlide = 0.5f;
+// What a physics step may spend making shapes ahead of need.
+constexpr double kPreparingMilliseconds = 1;
 
 // Whether the segment comes within the skin of the box.
 bool PassesThrough(const Bounds& box, Vec3 from, Vec3 to) {
@@ -91,6 +93,9 @@ void PhysicsWorld::OnPhase(Phase phase) {
     std::erase_if(tumbling, [](const RigidBody* body) { return body->isSwept; });
     if (tumbling.empty()) {
         dynamics.reset();
+        // While nothing tumbles, what the first tumble will need is made a little at a time.
+        if (preparedFor != membership && Dynamics::PrepareShapes(colliders, kPreparingMilliseconds))
+            preparedFor = membership;
         return;
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();

@@ -60,6 +60,8 @@ private:
     // Changes whenever a collider or a moving body comes or goes, so that what is derived from the lists can
     // be kept.
     std::uint64_t membership = 0;
+    // The membership for which every collider's shape has been made.
+    std::optional<std::uint64_t> preparedFor;
 };
 
 }  // namespace engine
