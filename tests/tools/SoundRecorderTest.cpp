@@ -58,7 +58,7 @@ TEST_F(SoundRecorderTest, ALevelSoundsThroughoutAndItsMixDoesNotClip) {
     const Recording recording = Read(setup.soundFile);
     ASSERT_EQ(recording.rate, engine::AudioOutput::kLoopbackRate);
     EXPECT_NEAR(static_cast<double>(recording.samples.size()), frames * recording.rate / Time::kFrameRate,
-                2 * recording.rate / Time::kFrameRate);
+                2.0 * recording.rate / Time::kFrameRate);
     const std::span<const float> level(
         recording.samples.data() + static_cast<std::size_t>(start * recording.rate),
         recording.samples.data() + static_cast<std::size_t>(end * recording.rate));

@@ -1,6 +1,10 @@
-// The cost of drawing: a shadowed scene of 60,000 triangles under the sample page, at 540 x 960.
-// Besides the whole frame it times its parts: the update, handing the draws to GL, and waiting for the
-// picture to be finished. `draw_benchmark FILE.png` also draws the last frame into that file.
+// The cost of drawing: a shadowed scene of 60,000 triangles under the sample page, at 540 x 960, first with
+// the camera still and then with it turning to and fro. Besides the whole frame it times its parts: the
+// update, handing the draws to GL, and waiting for the picture to be finished; and the processor time that
+// all threads took, which other work on the machine disturbs less than the wall clock.
+// `draw_benchmark FILE.png` also draws the last frame into that file.
+
+#include <ctime>
 
 #include "benchmarks/FrameTimes.h"
 #include "engine/Runtime.h"
@@ -8,20 +12,32 @@
 #include "support/SamplePage.h"
 #include "support/SampleScene.h"
 
-int main(int argc, char** argv) {
-    using namespace engine;
-    using frametimes::Clock, frametimes::MillisecondsBetween, frametimes::Percentile;
-    constexpr int kTrees = 335;
-    constexpr int kFrames = 400;
+namespace {
 
-    Runtime runtime;
-    Window window({.size = Size(540, 960), .isOffscreen = true});
-    BuildSampleScene(kTrees);
-    SamplePage::Build().lens->SetEnabled(false);
+using namespace engine;
+using frametimes::Clock, frametimes::MillisecondsBetween, frametimes::Percentile;
 
-    std::vector<double> frames, updates, submissions, waits;
+constexpr int kTrees = 335;
+constexpr int kFrames = 400;
+// How far the turning camera swings either way, in degrees, and in how many frames it swings once.
+constexpr float kSwing = 6;
+constexpr int kSwingFrames = 90;
+
+double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void Run(Runtime& runtime, Window& window, Camera* turning) {
+    std::vector<double> frames, updates, submissions, waits, processor;
     Window::Cost cost{};
     for (int frame = 0; frame < kFrames; ++frame) {
+        if (turning) {
+            const float yaw = kSwing * std::sin(2 * kPi * static_cast<float>(frame) / kSwingFrames);
+            turning->Object().SetLocalAngles({5, yaw, 0});
+        }
+        const double processorStart = ProcessorMilliseconds();
         const Clock::time_point start = Clock::now();
         runtime.RunFrame();
         const Clock::time_point updated = Clock::now();
@@ -33,15 +49,30 @@ int main(int argc, char** argv) {
         updates.push_back(MillisecondsBetween(start, updated));
         submissions.push_back(MillisecondsBetween(updated, submitted));
         waits.push_back(MillisecondsBetween(submitted, end));
+        processor.push_back(ProcessorMilliseconds() - processorStart);
     }
     fmt::print(
-        "{} triangles left after culling, in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at the "
-        "99th percentile\n",
-        cost.triangles, cost.drawCalls, Percentile(frames, 0), Percentile(frames, 0.5),
-        Percentile(frames, 0.99));
-    fmt::print("median parts: update {:.2f} ms, submission {:.2f} ms, waiting for the picture {:.2f} ms\n",
+        "{}: {} triangles left after culling, in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at "
+        "the 99th percentile; processor {:.2f} ms median\n",
+        turning ? "turning" : "still", cost.triangles, cost.drawCalls, Percentile(frames, 0),
+        Percentile(frames, 0.5), Percentile(frames, 0.99), Percentile(processor, 0.5));
+    fmt::print("  median parts: update {:.2f} ms, submission {:.2f} ms, waiting for the picture {:.2f} ms\n",
                Percentile(updates, 0.5), Percentile(submissions, 0.5), Percentile(waits, 0.5));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Runtime runtime;
+    Window window({.size = Size(540, 960), .isOffscreen = true});
+    Camera& camera = BuildSampleScene(kTrees);
+    SamplePage::Build().lens->SetEnabled(false);
+
+    Run(runtime, window, nullptr);
+    Run(runtime, window, &camera);
     if (argc > 1) {
+        camera.Object().SetLocalAngles({5, 0, 0});
+        runtime.RunFrame();
         window.Draw();
         window.Read().SavePng(argv[1]);
     }

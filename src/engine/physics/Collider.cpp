@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <glm/matrix.hpp>
+
 #include "engine/meshkit/Shape.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +25,29 @@ Vec3 Collider::WorldCenter() const {
 float Collider::WorldRadius() const {
     const Vec3 scale = glm::abs(Object().WorldScale());
     return glm::length(Geometry().HalfSize() * Stretch()) * std::max({scale.x, scale.y, scale.z});
+}
+
+const Collider::Placement& Collider::Place() const {
+    const std::uint32_t version = Object().PoseVersion();
+    const Vec3 offset = Offset(), stretch = Stretch();
+    if (cache.isKnown && cache.poseVersion == version && cache.offset == offset && cache.stretch == stretch)
+        return cache.placement;
+    Placement& placement = cache.placement;
+    placement.toWorld = Object().WorldMatrix() * Compose(offset, {}, stretch);
+    placement.isFlat = glm::determinant(placement.toWorld) == 0;
+    placement.toShape = placement.isFlat ? Mat4(1) : glm::inverse(placement.toWorld);
+    // The box of the shape's box, placed.
+    const Vec3 center = Geometry().Center(), half = Geometry().HalfSize();
+    const Vec3 worldCenter(placement.toWorld * Vec4(center, 1));
+    const Mat4& m = placement.toWorld;
+    const Vec3 reach =
+        glm::abs(Vec3(m[0])) * half.x + glm::abs(Vec3(m[1])) * half.y + glm::abs(Vec3(m[2])) * half.z;
+    placement.box = {worldCenter - reach, worldCenter + reach};
+    cache.isKnown = true;
+    cache.poseVersion = version;
+    cache.offset = offset;
+    cache.stretch = stretch;
+    return placement;
 }
 
 void Collider::OnEnable() {

@@ -32,8 +32,28 @@ public:
     Vec3 WorldCenter() const;
     float WorldRadius() const;
 
+    // Where the shape stands: kept until the object moves or the shape's own placement changes.
+    struct Placement {
+        Mat4 toWorld;
+        Mat4 toShape;
+        Bounds box;
+        // Squashed flat by a zero scale, so that nothing can meet it.
+        bool isFlat = false;
+    };
+    const Placement& Place() const;
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    struct PlacementCache {
+        bool isKnown = false;
+        std::uint32_t poseVersion = 0;
+        Vec3 offset;
+        Vec3 stretch;
+        Placement placement;
+    };
+    mutable Transient<PlacementCache> cache;
 };
 
 class BoxCollider : public Collider {

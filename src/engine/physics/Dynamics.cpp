@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionMesh.h"
 
@@ -14,6 +16,13 @@ constexpr float kLinearDamping = 0.1f;
 constexpr float kAngularDamping = 0.6f;
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingSpin = 3;
+// Physics steps that a slow body takes to settle, and fewer when it lies on a face.
+constexpr int kSlowStepsToSettle = 25;
+constexpr int kLyingStepsToSettle = 10;
+// A body slower than this bounces off settled bodies as off scenery; it could not move them far.
+constexpr float kKnockingSpeed = 20;
+// Contact points with one thing that make a face.
+constexpr int kFacePoints = 3;
 // What has fallen this far has left the world.
 constexpr float kAbyss = -500;
 
@@ -21,15 +30,61 @@ Vec3 MiddleOf(const Collider& collider) {
     return collider.Offset() + collider.Stretch() * collider.Geometry().Center();
 }
 
-std::unique_ptr<btCollisionShape> HullOf(const Collider& collider) {
+// A compound that owns what it is made of.
+struct Compound : btCompoundShape {
+    using btCompoundShape::btCompoundShape;
+    std::vector<std::unique_ptr<btCollisionShape>> parts;
+};
+
+// Convex shapes know their faces, so that a body that lands flat is held at all its corners at once.
+template <class T>
+std::shared_ptr<btCollisionShape> Faceted(std::unique_ptr<T> shape) {
+    shape->initializePolyhedralFeatures();
+    return std::shared_ptr<btCollisionShape>(std::move(shape));
+}
+
+std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
     const Vec3 scale = collider.Stretch() * collider.Object().WorldScale();
-    const CollisionMesh& geometry = collider.Geometry();
-    if (dynamic_cast<const BoxCollider*>(&collider))
-        return std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f));
+    CollisionMesh& geometry = collider.Geometry();
+    const bool isBox = dynamic_cast<const BoxCollider*>(&collider);
+    std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt(isBox ? "box" : "hull", scale);
+    if (shape) return shape;
+    if (isBox) return shape = Faceted(std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f)));
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3& point : geometry.OutermostPoints())
-        hull->addPoint(ToBullet((point - geometry.Center()) * scale));
-    return hull;
+        hull->addPoint(ToBullet((point - geometry.Center()) * scale), false);
+    hull->recalcLocalAabb();
+    return shape = Faceted(std::move(hull));
+}
+
+// Still scenery: hulls of the convex parts, and the exact triangles of the rest.
+std::shared_ptr<btCollisionShape> SceneryOf(const Collider& collider) {
+    const Vec3 scale = collider.Object().WorldScale();
+    CollisionMesh& geometry = collider.Geometry();
+    std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt("scenery", scale);
+    if (shape) return shape;
+    const CollisionMesh::Solids& solids = geometry.Parts();
+    if (solids.hulls.empty())
+        return shape = std::make_shared<btScaledBvhTriangleMeshShape>(&geometry.Triangles(), ToBullet(scale));
+    auto compound = std::make_shared<Compound>(true, static_cast<int>(solids.hulls.size()) + 1);
+    for (const std::vector<Vec3>& corners : solids.hulls) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vec3& corner : corners) hull->addPoint(ToBullet(corner * scale), false);
+        hull->recalcLocalAabb();
+        hull->initializePolyhedralFeatures();
+        compound->parts.push_back(std::move(hull));
+    }
+    if (solids.restTree)
+        compound->parts.push_back(
+            std::make_unique<btScaledBvhTriangleMeshShape>(solids.restTree.get(), ToBullet(scale)));
+    for (const auto& part : compound->parts) compound->addChildShape(btTransform::getIdentity(), part.get());
+    return shape = compound;
+}
+
+// A collider with a body, or a convex one, is met by its hull; still scenery by its parts.
+bool IsHulled(const Collider& collider, float mass) {
+    // A body at rest keeps the shape in which it tumbled.
+    return mass > 0 || collider.IsConvex() || collider.Object().First<RigidBody>();
 }
 
 // A small piece moves further in a step than it is thick, so a ball inside it is swept along its way.
@@ -41,13 +96,6 @@ void PreventTunnelling(btRigidBody& body) {
     body.setCcdSweptSphereRadius(radius);
     body.setCcdMotionThreshold(radius);
 }
-
-struct Waker : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* found) override {
-        static_cast<btCollisionObject*>(found->m_clientObject)->activate();
-        return true;
-    }
-};
 
 // The defaults reserve megabytes for thousands of contacts.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -69,15 +117,15 @@ struct Dynamics::World {
 
 // One body or obstacle as Bullet sees it.
 struct Dynamics::Proxy {
-    Proxy(btDiscreteDynamicsWorld& world, const Collider* collider, float mass) : world(world) {
+    Proxy(btDiscreteDynamicsWorld& world, const Collider* collider, float mass)
+        : world(world), collider(collider) {
         if (!collider) {
-            shape = std::make_unique<btSphereShape>(1);
-        } else if (mass > 0 || collider->IsConvex()) {
+            shape = std::make_shared<btSphereShape>(1);
+        } else if (IsHulled(*collider, mass)) {
             shape = HullOf(*collider);
             middle = MiddleOf(*collider);
         } else {
-            const btVector3 scale = ToBullet(collider->Object().WorldScale());
-            shape = std::make_unique<btScaledBvhTriangleMeshShape>(&collider->Geometry().Triangles(), scale);
+            shape = SceneryOf(*collider);
         }
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
@@ -87,26 +135,22 @@ struct Dynamics::Proxy {
         body->setDamping(kLinearDamping, kAngularDamping);
         body->setSleepingThresholds(kRestingSpeed, kRestingSpin);
         body->setFlags(BT_DISABLE_WORLD_GRAVITY);
-        if (mass > 0) PreventTunnelling(*body);
+        body->setUserPointer(this);
+        if (mass > 0) {
+            PreventTunnelling(*body);
+            // Bodies settle by the rules of `Dynamics`, and leave the world when they do.
+            body->forceActivationState(DISABLE_DEACTIVATION);
+        }
     }
 
     ~Proxy() { Leave(); }
 
     void Leave() {
-        WakeNeighbours();
         if (body->isInWorld()) world.removeRigidBody(body.get());
-    }
-
-    // What has come to rest on it would otherwise stay in the air once it has moved or gone.
-    void WakeNeighbours() {
-        const btBroadphaseProxy* known = body->getBroadphaseHandle();
-        Waker waker;
-        if (known) world.getBroadphase()->aabbTest(known->m_aabbMin, known->m_aabbMax, waker);
     }
 
     void Follow(const SceneObject& object) {
         if (std::exchange(poseVersion, object.PoseVersion()) == object.PoseVersion()) return;
-        WakeNeighbours();
         body->setCenterOfMassTransform(ToBullet(object.ToWorld(middle), object.Rotation()));
         if (body->isInWorld()) world.updateSingleAabb(body.get());
         body->activate();
@@ -120,7 +164,9 @@ struct Dynamics::Proxy {
     }
 
     btDiscreteDynamicsWorld& world;
-    std::unique_ptr<btCollisionShape> shape;
+    Ref<const Collider> collider;
+    // Shared with every proxy of the same mesh at the same scale.
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     // Where Bullet's origin lies in the object's own space.
     Vec3 middle;
@@ -129,6 +175,9 @@ struct Dynamics::Proxy {
     std::optional<std::pair<int, int>> filter;
     // The step in which it was last wanted.
     std::uint64_t lastUse = 0;
+    // For a moving body, what it touched in the last step, and the most points that it had with one thing.
+    std::vector<Ref<const Collider>> touched;
+    int mostPoints = 0;
 };
 
 Dynamics::Dynamics() : world(std::make_unique<World>()) {
@@ -154,6 +203,82 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
     for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
+    NoteTouches(moving);
+    for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
+}
+
+bool Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const Collider* collider : colliders) {
+        const RigidBody* body = collider->Object().First<RigidBody>();
+        if (collider->isTrigger || (body && body->isSwept)) continue;
+        IsHulled(*collider, 0) ? HullOf(*collider) : SceneryOf(*collider);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() > budgetMilliseconds) return collider == colliders.back();
+    }
+    return true;
+}
+
+bool Dynamics::IsSlow(Vec3 velocity, Vec3 spin) {
+    return glm::length(velocity) < kRestingSpeed && glm::length(spin) < kRestingSpin;
+}
+
+// What each moving body touches; and a settled body that a moving one runs into is woken.
+void Dynamics::NoteTouches(const std::vector<Proxy*>& moving) {
+    for (Proxy* proxy : moving) {
+        proxy->touched.clear();
+        proxy->mostPoints = 0;
+    }
+    btDispatcher& dispatcher = world->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const std::array sides{manifold.getBody0(), manifold.getBody1()};
+        for (std::size_t side = 0; side < 2; ++side) {
+            const btCollisionObject& one = *sides[side];
+            const btCollisionObject& other = *sides[1 - side];
+            if (one.isStaticObject()) continue;
+            auto& proxy = *static_cast<Proxy*>(one.getUserPointer());
+            const Collider* touched = static_cast<const Proxy*>(other.getUserPointer())->collider.Get();
+            if (!touched) continue;
+            proxy.touched.emplace_back(*touched);
+            proxy.mostPoints = std::max(proxy.mostPoints, manifold.getNumContacts());
+        }
+    }
+    for (const Proxy* proxy : moving) WakeAhead(*proxy);
+}
+
+// A settled body is solid scenery to the others; one that a fast body is about to reach is woken in time
+// to be knocked away.
+void Dynamics::WakeAhead(const Proxy& proxy) {
+    const btRigidBody& body = *proxy.body;
+    if (body.getLinearVelocity().length() < kKnockingSpeed) return;
+    btVector3 min, max;
+    body.getAabb(min, max);
+    const Vec3 reach = FromBullet(body.getLinearVelocity()) * Time::kPhysicsStep;
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* found) override {
+            const auto& object = *static_cast<const btCollisionObject*>(found->m_clientObject);
+            const Collider* collider = static_cast<const Proxy*>(object.getUserPointer())->collider.Get();
+            RigidBody* resting = collider ? collider->Object().First<RigidBody>() : nullptr;
+            if (object.isStaticObject() && resting && resting->hasSettled) resting->Wake();
+            return true;
+        }
+    } waker;
+    world->broadphase.aabbTest(min + ToBullet(glm::min(reach, Vec3(0))),
+                               max + ToBullet(glm::max(reach, Vec3(0))), waker);
+}
+
+void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
+    if (proxy.body->getCenterOfMassPosition().y() < kAbyss) {
+        body.Settle({});
+        return;
+    }
+    const bool isSlow = IsSlow(body.velocity, body.spin);
+    body.slowSteps = isSlow ? body.slowSteps + 1 : 0;
+    body.lyingSteps = isSlow && proxy.mostPoints >= kFacePoints ? body.lyingSteps + 1 : 0;
+    if (body.slowSteps >= kSlowStepsToSettle || body.lyingSteps >= kLyingStepsToSettle)
+        body.Settle(proxy.touched);
 }
 
 // Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
@@ -216,8 +341,6 @@ void Dynamics::Push(RigidBody& body, Proxy& proxy) {
     bullet.setLinearVelocity(ToBullet(body.velocity * freeAxes));
     bullet.setAngularVelocity(ToBullet(body.spin * freeTurns));
     bullet.setGravity(ToBullet(body.hasGravity ? Physics::kGravity : Vec3(0)));
-    if (std::exchange(body.isPushed, false)) bullet.activate();
-    if (bullet.getCenterOfMassPosition().y() < kAbyss) bullet.forceActivationState(ISLAND_SLEEPING);
 }
 
 void Dynamics::Pull(RigidBody& body, Proxy& proxy) {

@@ -19,6 +19,11 @@ public:
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
               const LayerRules& rules, std::uint64_t membership);
 
+    // Makes, for about the time given, the shapes by which Bullet will meet these colliders, which are kept
+    // with their meshes; true once each has its shape. A scene's take milliseconds, which would otherwise all
+    // fall in the step in which something first tumbles.
+    static bool PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds);
+
 private:
     struct World;
     struct Proxy;
@@ -37,6 +42,10 @@ private:
     void DropUnused();
     static void Push(RigidBody& body, Proxy& proxy);
     static void Pull(RigidBody& body, Proxy& proxy);
+    static bool IsSlow(Vec3 velocity, Vec3 spin);
+    void NoteTouches(const std::vector<Proxy*>& moving);
+    void WakeAhead(const Proxy& proxy);
+    static void SettleIfResting(RigidBody& body, const Proxy& proxy);
 
     std::unique_ptr<World> world;
     std::map<Handle, std::unique_ptr<Proxy>> proxies;

@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <glm/matrix.hpp>
-
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/Dynamics.h"
 
@@ -13,20 +11,33 @@ constexpr float kRayLength = 5000;
 constexpr float kSkin = 0.02f;
 // The share of its speed along a surface that a swept body keeps at each touch.
 constexpr float kSlide = 0.5f;
+// What a physics step may spend making shapes ahead of need.
+constexpr double kPreparingMilliseconds = 1;
 
-bool PassesNear(const Collider& collider, Vec3 from, Vec3 to) {
+// Whether the segment comes within the skin of the box.
+bool PassesThrough(const Bounds& box, Vec3 from, Vec3 to) {
+    const Vec3 low = box.min - kSkin, high = box.max + kSkin;
     const Vec3 path = to - from;
-    const Vec3 center = collider.WorldCenter() - from;
-    const Vec3 nearest = path * Clamp01(glm::dot(center, path) / glm::dot(path, path));
-    return glm::distance(center, nearest) <= collider.WorldRadius() + kSkin;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (path[axis] == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        float near = (low[axis] - from[axis]) / path[axis], far = (high[axis] - from[axis]) / path[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 // The segment is taken into the shape's own space, which is exact under any scale.
 std::optional<RayHit> CrossOne(Collider& collider, Vec3 from, Vec3 to) {
-    if (!PassesNear(collider, from, to)) return std::nullopt;
-    const Mat4 toWorld = collider.Object().WorldMatrix() * Compose(collider.Offset(), {}, collider.Stretch());
-    if (glm::determinant(toWorld) == 0) return std::nullopt;
-    const Mat4 toShape = glm::inverse(toWorld);
+    const Collider::Placement& placement = collider.Place();
+    if (placement.isFlat || !PassesThrough(placement.box, from, to)) return std::nullopt;
+    const Mat4& toShape = placement.toShape;
     const auto crossing = collider.Geometry().Cross(toShape * Vec4(from, 1), toShape * Vec4(to, 1));
     if (!crossing) return std::nullopt;
     const Vec3 normal = Normalized(Vec4(crossing->normal, 0) * toShape);
@@ -77,14 +88,28 @@ void PhysicsWorld::OnPhase(Phase phase) {
         if (body->isSwept && body->IsRunning()) StepSwept(*body);
     }
 
+    WakeDisturbed();
     std::vector<RigidBody*> tumbling = bodies;
     std::erase_if(tumbling, [](const RigidBody* body) { return body->isSwept; });
     if (tumbling.empty()) {
         dynamics.reset();
+        // While nothing tumbles, what the first tumble will need is made a little at a time.
+        if (preparedFor != membership && Dynamics::PrepareShapes(colliders, kPreparingMilliseconds))
+            preparedFor = membership;
         return;
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();
     dynamics->Step(tumbling, colliders, passedByLayer, membership);
+}
+
+void PhysicsWorld::WakeDisturbed() {
+    std::erase_if(settled, [](const Ref<RigidBody>& entry) {
+        RigidBody* body = entry.Get();
+        if (!body || !body->hasSettled) return true;
+        if (!body->IsRunning() || !body->IsDisturbed()) return false;
+        body->Wake();
+        return true;
+    });
 }
 
 // First the way that the object was moved since the last step, then the way that it flies by itself.

@@ -37,6 +37,9 @@ public:
         ++membership;
     }
 
+    // A body that has left the simulation at rest, to be woken when what it rests on moves or goes.
+    void AddSettled(RigidBody& body) { settled.emplace_back(body); }
+
     // Every collider that the segment enters, nearest first.
     std::vector<RayHit> Cross(Vec3 from, Vec3 to, Layers ignored) const;
     void OnPhase(Phase phase) override;
@@ -47,14 +50,18 @@ public:
 
 private:
     void StepSwept(RigidBody& body);
+    void WakeDisturbed();
     std::optional<Vec3> Sweep(RigidBody& body, Vec3 from, Vec3 to, std::vector<Ref<Collider>>& touched);
 
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
+    std::vector<Ref<RigidBody>> settled;
     std::unique_ptr<Dynamics> dynamics;
     // Changes whenever a collider or a moving body comes or goes, so that what is derived from the lists can
     // be kept.
     std::uint64_t membership = 0;
+    // The membership for which every collider's shape has been made.
+    std::optional<std::uint64_t> preparedFor;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Constraints {
 };
 
 // Lets physics move the object, which collides by its first collider. Until gravity or a push wakes it,
-// a body is merely carried by its parents and costs nothing.
+// a body is merely carried by its parents and costs nothing. A tumbling body that has come to rest leaves
+// the simulation again, until a push, or something that it touches moving or going, wakes it.
 class RigidBody : public Component {
 public:
     float mass = 1;
@@ -44,7 +45,18 @@ private:
     friend class Dynamics;
     friend class PhysicsWorld;
 
+    // Something that a settled body touched, and where that stood when it settled.
+    struct Support {
+        Ref<const Collider> collider;
+        std::uint32_t poseVersion = 0;
+        Mat4 pose;
+    };
+
     void Wake();
+    void Settle(const std::vector<Ref<const Collider>>& touched);
+    // True when the body has settled and something that it rests on, or the body itself, has been moved
+    // or has gone since.
+    bool IsDisturbed();
     Vec3 MassCenter() const;
 
     Vec3 velocity;
@@ -52,10 +64,14 @@ private:
     Vec3 spin;
     bool hasGravity = false;
     bool isAwake = false;
-    // The rules have changed the motion since the last step.
-    bool isPushed = false;
+    bool hasSettled = false;
+    // Physics steps in a row that it has been slow, or slow and lying on a face.
+    int slowSteps = 0;
+    int lyingSteps = 0;
     Vec3 sweptTo;
     Transient<std::vector<Ref<Collider>>> touching;
+    // The body itself comes first, so that a move by anything else sets it going again.
+    Transient<std::vector<Support>> supports;
 };
 
 }  // namespace engine

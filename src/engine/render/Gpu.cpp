@@ -16,10 +16,14 @@ std::string ShaderSource(std::string_view shader) {
     return *source;
 }
 
+// "lit:MATT" is "lit" with MATT defined.
 void Compile(GLuint program, GLenum stage, std::string_view shader) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n{}\n#line 1\n{}",
-                                           stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
-                                           ShaderSource("common"), ShaderSource(shader));
+    const std::size_t colon = std::min(shader.find(':'), shader.size());
+    const std::string_view variant = shader.substr(std::min(colon + 1, shader.size()));
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\n{}{}\n{}\n#line 1\n{}",
+                    stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant.empty() ? "" : "#define ",
+                    variant, ShaderSource("common"), ShaderSource(shader.substr(0, colon)));
     const char* text = source.c_str();
     const GLuint object = glCreateShader(stage);
     glShaderSource(object, 1, &text, nullptr);

@@ -16,8 +16,9 @@ const MaterialPtr& Shared(std::string_view key, const char* shader, float gloss,
 
 }  // namespace
 
+// Without a highlight, the lit shader can leave out the work that gives one.
 const MaterialPtr& Material::Matt() {
-    return Shared("Matt", "lit", 0);
+    return Shared("Matt", "lit:MATT", 0);
 }
 
 const MaterialPtr& Material::Glossy() {
@@ -39,7 +40,8 @@ const MaterialPtr& Material::Glow() {
 }
 
 bool Material::ShaderExists(std::string_view shader) {
-    return Resources::ReadAsset(fmt::format("shaders/{}.glsl", shader)).has_value();
+    return Resources::ReadAsset(fmt::format("shaders/{}.glsl", shader.substr(0, shader.find(':'))))
+        .has_value();
 }
 
 Material& Material::Set(std::string_view name, Value value) {

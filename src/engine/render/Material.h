@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A shader, "shaders/<name>.glsl" among the assets, with its parameters by name.
+// A shader, "shaders/<name>.glsl" among the assets, with its parameters by name. "<name>:<VARIANT>" is the
+// same file compiled with VARIANT defined.
 class Material {
 public:
     using Value = std::variant<float, Vec4, Mat4, TexturePtr>;

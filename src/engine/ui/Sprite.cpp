@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <regex>
 #include <sstream>
+#include <thread>
 
 #include "engine/render/SdlPicture.h"
 #include "engine/scene/Resources.h"
@@ -21,6 +23,36 @@ Vec4 RootNumbers(std::string_view svg, std::string_view attribute) {
             numbers.z >> numbers.w;
     }
     return numbers;
+}
+
+// Below this many pixels to a band, the threads would cost more than they save.
+constexpr int kPixelsPerBand = 256 * 1024;
+constexpr int kMostBands = 8;
+
+int BandsFor(Size pixels) {
+    const int most = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+    return std::clamp(pixels.x * pixels.y / kPixelsPerBand, 1, most);
+}
+
+Picture Drawn(std::string_view svg, Size pixels) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Picture picture = PictureFrom(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
+    SDL_RWclose(stream);
+    return picture;
+}
+
+// The drawing with its root made to show only a band of `size` pixels whose first row is row `top` of the
+// whole, at `scale` pixels to a unit of its view box.
+std::string Band(std::string_view svg, Vec4 viewBox, float scale, int top, Size size) {
+    const std::size_t start = svg.find("<svg") + 4;
+    const std::size_t end = svg.find('>', start);
+    static const std::regex kSized(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
+    const std::string attributes =
+        std::regex_replace(std::string(svg.substr(start, end - start)), kSized, "");
+    return fmt::format(
+        R"({}<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="xMinYMin meet"{}{})",
+        svg.substr(0, start - 4), size.x, size.y, viewBox.x, viewBox.y + static_cast<float>(top) / scale,
+        static_cast<float>(size.x) / scale, static_cast<float>(size.y) / scale, attributes, svg.substr(end));
 }
 
 }  // namespace
@@ -55,15 +87,49 @@ Picture Sprite::Rasterize(float pixelsPerUnit) const {
     return picture;
 }
 
-Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error) const {
+Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error, std::optional<int> bands) const {
     const Size pixels = glm::max(glm::round(size * pixelsPerUnit), 1.f);
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Picture picture = PictureFrom(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
-    SDL_RWclose(stream);
-    if (!picture.pixels.empty()) return picture;
-    // SDL keeps its error for each thread.
-    error = fmt::format("sprites/{}.svg cannot be drawn: {}", path, IMG_GetError());
-    return Picture(Size(1));
+    const int count = std::max(bands.value_or(BandsFor(pixels)), 1);
+    if (count == 1) {
+        Picture picture = Drawn(svg, pixels);
+        if (!picture.pixels.empty()) return picture;
+        // SDL keeps its error for each thread.
+        error = fmt::format("sprites/{}.svg cannot be drawn: {}", path, IMG_GetError());
+        return Picture(Size(1));
+    }
+
+    // As a whole, the drawing would be scaled to fit the pixels and keep its shape.
+    const float scale =
+        std::min(static_cast<float>(pixels.x) / size.x, static_cast<float>(pixels.y) / size.y);
+    const Size whole(std::ceil(size.x * scale), std::ceil(size.y * scale));
+    Vec4 viewBox = RootNumbers(svg, "viewBox");
+    if (viewBox.z <= 0 || viewBox.w <= 0) viewBox = {0, 0, size};
+    const float unitScale = scale * size.x / viewBox.z;
+    const int rows = (whole.y + count - 1) / count;
+    Picture picture(whole);
+    std::vector<std::string> errors(count);
+    const auto drawBand = [&](int band) {
+        const int top = band * rows;
+        const Size bandSize(whole.x, std::min(rows, whole.y - top));
+        if (bandSize.y <= 0) return;
+        const Picture drawn = Drawn(Band(svg, viewBox, unitScale, top, bandSize), bandSize);
+        if (drawn.size != bandSize) {
+            errors[band] = *IMG_GetError() ? IMG_GetError() : "nothing was drawn";
+            return;
+        }
+        std::ranges::copy(drawn.pixels, picture.pixels.begin() + static_cast<std::ptrdiff_t>(top) * whole.x);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < count; ++band) helpers.emplace_back(drawBand, band);
+        drawBand(0);
+    }
+    for (const std::string& failure : errors) {
+        if (failure.empty()) continue;
+        error = fmt::format("sprites/{}.svg cannot be drawn: {}", path, failure);
+        return Picture(Size(1));
+    }
+    return picture;
 }
 
 float Sprite::AlphaAt(Vec2 share) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,8 +23,9 @@ public:
     bool IsSliced() const { return border != Vec4(0); }
     // With straight alpha. A drawing that fails is a fault, and gives one clear pixel.
     Picture Rasterize(float pixelsPerUnit) const;
-    // The same, safe on any thread: a failure is told in `error` rather than reported.
-    Picture Rasterize(float pixelsPerUnit, std::string& error) const;
+    // The same, safe on any thread: a failure is told in `error` rather than reported. A large drawing is cut
+    // into bands of rows that are drawn at once on several threads; `bands` says how many, where given.
+    Picture Rasterize(float pixelsPerUnit, std::string& error, std::optional<int> bands = {}) const;
     // `share` runs from the bottom left corner to (1, 1).
     float AlphaAt(Vec2 share) const;
 

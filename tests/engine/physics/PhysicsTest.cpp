@@ -130,6 +130,32 @@ TEST_F(PhysicsTest, RaysMeetEachShapeAtItsSurface) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {}}));
 }
 
+TEST_F(PhysicsTest, RaysMeetAColliderWhereverItHasGone) {
+    SceneObject& carrier = At("carrier", {0, 0, 50});
+    SceneObject& crate = carrier.AddChild("crate");
+    auto& box = crate.Add<BoxCollider>(Vec3(2));
+    const auto distanceAt = [](float x) {
+        const auto hit = Physics::Raycast({{x, 0, 0}, kForward});
+        return hit ? hit->distance : -1.f;
+    };
+    EXPECT_NEAR(distanceAt(0), 49, 0.01f);
+
+    crate.SetLocalPosition({30, 0, 0});
+    EXPECT_EQ(distanceAt(0), -1);
+    EXPECT_NEAR(distanceAt(30), 49, 0.01f);
+
+    carrier.SetPosition({-30, 0, 60});
+    EXPECT_NEAR(distanceAt(0), 59, 0.01f);
+    carrier.SetUniformScale(3);
+    EXPECT_EQ(distanceAt(0), -1) << "the crate was carried 90 units aside";
+    EXPECT_NEAR(distanceAt(60), 57, 0.01f);
+
+    box.size = Vec3(2, 2, 10);
+    EXPECT_NEAR(distanceAt(60), 45, 0.01f);
+    crate.SetLocalScale({1, 0, 1});
+    EXPECT_EQ(distanceAt(60), -1) << "a flattened box is met nowhere";
+}
+
 TEST_F(PhysicsTest, ContactsComeOnceNearestFirstAndASolidEndsTheFlight) {
     Wall("beyond", 12, true);
     Feeler& wall = Wall("wall", 11, false).Object().Add<Feeler>();
@@ -245,6 +271,59 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     shelf.Destroy();
     RunSeconds(1);
     EXPECT_LT(box.Position().y, -20);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
+    auto& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    SceneObject& box = At("box", {0, 2, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    EXPECT_NEAR(box.Position().y, 2, 0.1f);
+    shelf.Animate().Position({40, 0, 0}, 0.5f);
+    RunSeconds(1.5f);
+    EXPECT_LT(box.Position().y, -20);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
+    SceneObject& box = At("box", {0, 1, 0});
+    auto& body = Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_EQ(body.Velocity(), Vec3(0)) << "it has settled";
+    const Vec3 rest = box.Position();
+
+    // A hoop around it, whose box holds the body's box.
+    auto& hoop = At("hoop", {0, 2, 0}).Add<MeshCollider>(Shape::Torus(8, 1).Finish());
+    hoop.Animate().Position({0, 6, 0}, 0.5f).SetLoops(-1, Loop::Yoyo);
+    RunSeconds(2);
+    EXPECT_EQ(box.Position(), rest);
+    EXPECT_EQ(body.Velocity(), Vec3(0));
+}
+
+TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayByOneThatRunsIntoIt) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+    SceneObject& box = At("box", {0, 1, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    const Vec3 rest = box.Position();
+
+    SceneObject& ball = At("ball", {-20, 2, 0});
+    Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
+    RunSeconds(2);
+    EXPECT_GT(box.Position().x, rest.x + 2);
+}
+
+TEST_F(PhysicsTest, SceneryHoldsBodiesOnItsPartsAndLetsThemThroughItsHoles) {
+    Shape scenery = Shape::Box({20, 2, 20}).Move({-40, 0, 0});
+    scenery.Add(Shape::Torus(10, 2, 24, 8), {40, 0, 0});
+    At("scenery", {}).Add<MeshCollider>(scenery.Finish());
+    SceneObject &onSlab = At("on slab", {-40, 6, 0}), &onRim = At("on rim", {50, 6, 0}),
+                &throughHole = At("through hole", {40, 6, 0});
+    for (SceneObject* box : {&onSlab, &onRim, &throughHole}) Falling(*box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    EXPECT_NEAR(onSlab.Position().y, 2, 0.2f);
+    EXPECT_NEAR(onRim.Position().y, 3, 0.5f);
+    EXPECT_LT(throughHole.Position().y, -20);
 }
 
 TEST_F(PhysicsTest, BodiesStandWhileTheGameIsPaused) {

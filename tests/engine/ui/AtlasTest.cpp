@@ -37,8 +37,8 @@ TEST_F(AtlasTest, WhatOnlyTheLastSceneUsedGoesAfterTheNextScenesFirstPaint) {
                                                               R"(width="{0}" height="{0}"/></svg>)",
                                                               side));
     };
-    std::vector<SpritePtr> crowd;
-    for (int i = 0; i < 80; ++i) crowd.push_back(square(160));
+    std::vector<SpritePtr> crowd(80);
+    std::ranges::generate(crowd, [&] { return square(160); });
     const SpritePtr left = square(400), shared = square(400);
     Atlas atlas;
     const auto paint = [&](const std::vector<SpritePtr>& sprites) {
