@@ -34,6 +34,18 @@ int BandsFor(Size pixels) {
     return std::clamp(pixels.x * pixels.y / kPixelsPerBand, 1, most);
 }
 
+// Draws straight into the rows of `whole` from `top` on, so that a band is not held a second time as a
+// picture of its own while every band is being drawn. False where nothing of that size was drawn.
+bool DrawInto(std::string_view svg, Picture& whole, int top, Size size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, size.x, size.y), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface || surface->w != size.x || surface->h != size.y) return false;
+    SDL_ConvertPixels(size.x, size.y, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, &whole.At(0, top), whole.size.x * 4);
+    return true;
+}
+
 Picture Drawn(std::string_view svg, Size pixels) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Picture picture = PictureFrom(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
@@ -112,12 +124,8 @@ Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error, std::optional
         const int top = band * rows;
         const Size bandSize(whole.x, std::min(rows, whole.y - top));
         if (bandSize.y <= 0) return;
-        const Picture drawn = Drawn(Band(svg, viewBox, unitScale, top, bandSize), bandSize);
-        if (drawn.size != bandSize) {
+        if (!DrawInto(Band(svg, viewBox, unitScale, top, bandSize), picture, top, bandSize))
             errors[band] = *IMG_GetError() ? IMG_GetError() : "nothing was drawn";
-            return;
-        }
-        std::ranges::copy(drawn.pixels, picture.pixels.begin() + static_cast<std::ptrdiff_t>(top) * whole.x);
     };
     {
         std::vector<std::jthread> helpers;
