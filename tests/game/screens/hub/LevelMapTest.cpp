@@ -11,6 +11,16 @@ class LevelMap : public HubTest {
 protected:
     SceneObject& Content() const { return hub->BgScrollView->Child("Viewport/Content"); }
 
+    // Opens the map anew with every level before `level` won in gold.
+    void OpenWithNewest(int level) {
+        Record().NowLevel = level;
+        std::ranges::fill(Record().LevelMedal, kNoMedal);
+        std::fill_n(Record().LevelMedal.begin(), level - 1, kGoldMedal);
+        Game().LoadScene("Select");
+        driver->Wait(0.3f);
+        hub = GetUI<UISelectView>();
+    }
+
     // Checks the nodes that can be tapped now, and adds their levels to `seen`.
     void CheckVisibleNodes(std::set<int>& seen) const {
         for (const Ref<Button>& node : Content().GetAllInSubtree<Button>()) {
@@ -61,12 +71,7 @@ TEST_F(LevelMap, OpensWithTheNewestLevelInReach) {
     for (int level = 16; level <= 30; ++level) levels.push_back(level);
     for (const int level : levels) {
         SCOPED_TRACE(level);
-        Record().NowLevel = level;
-        std::ranges::fill(Record().LevelMedal, kNoMedal);
-        std::fill_n(Record().LevelMedal.begin(), level - 1, kGoldMedal);
-        Game().LoadScene("Select");
-        driver->Wait(0.3f);
-        hub = GetUI<UISelectView>();
+        OpenWithNewest(level);
 
         std::set<int> seen;
         CheckVisibleNodes(seen);
@@ -85,12 +90,7 @@ TEST_F(LevelMap, TheMarkerCoversNoMedalOnAnyNodeOfAPage) {
     };
     for (int level = 16; level <= 30; ++level) {
         SCOPED_TRACE(level);
-        Record().NowLevel = level;
-        std::ranges::fill(Record().LevelMedal, kNoMedal);
-        std::fill_n(Record().LevelMedal.begin(), level - 1, kGoldMedal);
-        Game().LoadScene("Select");
-        driver->Wait(0.3f);
-        hub = GetUI<UISelectView>();
+        OpenWithNewest(level);
         const SceneObject& marker = *hub->AvatarBg;
         ASSERT_TRUE(marker.IsActiveInScene());
 
