@@ -29,13 +29,15 @@ double ProcessorMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+// With `turning`, that camera swings about its upright from where it stands, and is left there.
 void Run(Runtime& runtime, Window& window, Camera* turning) {
     std::vector<double> frames, updates, submissions, waits, processor;
     Window::Cost cost{};
+    const Vec3 rest = turning ? turning->Object().LocalAngles() : Vec3(0);
     for (int frame = 0; frame < kFrames; ++frame) {
         if (turning) {
             const float yaw = kSwing * std::sin(2 * kPi * static_cast<float>(frame) / kSwingFrames);
-            turning->Object().SetLocalAngles({5, yaw, 0});
+            turning->Object().SetLocalAngles(rest + Vec3(0, yaw, 0));
         }
         const double processorStart = ProcessorMilliseconds();
         const Clock::time_point start = Clock::now();
@@ -51,6 +53,7 @@ void Run(Runtime& runtime, Window& window, Camera* turning) {
         waits.push_back(MillisecondsBetween(submitted, end));
         processor.push_back(ProcessorMilliseconds() - processorStart);
     }
+    if (turning) turning->Object().SetLocalAngles(rest);
     fmt::print(
         "{}: {} triangles left after culling, in {} draws: {:.2f} ms at best, {:.2f} ms median, {:.2f} ms at "
         "the 99th percentile; processor {:.2f} ms median\n",
@@ -71,7 +74,6 @@ int main(int argc, char** argv) {
     Run(runtime, window, nullptr);
     Run(runtime, window, &camera);
     if (argc > 1) {
-        camera.Object().SetLocalAngles({5, 0, 0});
         runtime.RunFrame();
         window.Draw();
         window.Read().SavePng(argv[1]);
