@@ -34,23 +34,22 @@ int BandsFor(Size pixels) {
     return std::clamp(pixels.x * pixels.y / kPixelsPerBand, 1, most);
 }
 
+// The drawing as SDL rasterises it to fit that size; null where it cannot be drawn.
+SurfacePtr Rasterized(std::string_view svg, Size size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, size.x, size.y), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface;
+}
+
 // Draws straight into the rows of `whole` from `top` on, so that a band is not held a second time as a
 // picture of its own while every band is being drawn. False where nothing of that size was drawn.
 bool DrawInto(std::string_view svg, Picture& whole, int top, Size size) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, size.x, size.y), SDL_FreeSurface);
-    SDL_RWclose(stream);
+    const SurfacePtr surface = Rasterized(svg, size);
     if (!surface || surface->w != size.x || surface->h != size.y) return false;
     SDL_ConvertPixels(size.x, size.y, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, &whole.At(0, top), whole.size.x * 4);
     return true;
-}
-
-Picture Drawn(std::string_view svg, Size pixels) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Picture picture = PictureFrom(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
-    SDL_RWclose(stream);
-    return picture;
 }
 
 // The drawing with its root made to show only a band of `size` pixels whose first row is row `top` of the
@@ -103,7 +102,7 @@ Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error, std::optional
     const Size pixels = glm::max(glm::round(size * pixelsPerUnit), 1.f);
     const int count = std::max(bands.value_or(BandsFor(pixels)), 1);
     if (count == 1) {
-        Picture picture = Drawn(svg, pixels);
+        Picture picture = PictureFrom(Rasterized(svg, pixels).release());
         if (!picture.pixels.empty()) return picture;
         // SDL keeps its error for each thread.
         error = fmt::format("sprites/{}.svg cannot be drawn: {}", path, IMG_GetError());
