@@ -37,10 +37,12 @@ struct Compound : btCompoundShape {
 };
 
 // Convex shapes know their faces, so that a body that lands flat is held at all its corners at once.
-template <class T>
-std::shared_ptr<btCollisionShape> Faceted(std::unique_ptr<T> shape) {
-    shape->initializePolyhedralFeatures();
-    return std::shared_ptr<btCollisionShape>(std::move(shape));
+std::unique_ptr<btConvexHullShape> FacetedHull(const std::vector<Vec3>& points, Vec3 middle, Vec3 scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vec3& point : points) hull->addPoint(ToBullet((point - middle) * scale), false);
+    hull->recalcLocalAabb();
+    hull->initializePolyhedralFeatures();
+    return hull;
 }
 
 std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
@@ -49,12 +51,10 @@ std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
     const bool isBox = dynamic_cast<const BoxCollider*>(&collider);
     std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt(isBox ? "box" : "hull", scale);
     if (shape) return shape;
-    if (isBox) return shape = Faceted(std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f)));
-    auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3& point : geometry.OutermostPoints())
-        hull->addPoint(ToBullet((point - geometry.Center()) * scale), false);
-    hull->recalcLocalAabb();
-    return shape = Faceted(std::move(hull));
+    if (!isBox) return shape = FacetedHull(geometry.OutermostPoints(), geometry.Center(), scale);
+    auto box = std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f));
+    box->initializePolyhedralFeatures();
+    return shape = std::move(box);
 }
 
 // Still scenery: hulls of the convex parts, and the exact triangles of the rest.
@@ -67,13 +67,8 @@ std::shared_ptr<btCollisionShape> SceneryOf(const Collider& collider) {
     if (solids.hulls.empty())
         return shape = std::make_shared<btScaledBvhTriangleMeshShape>(&geometry.Triangles(), ToBullet(scale));
     auto compound = std::make_shared<Compound>(true, static_cast<int>(solids.hulls.size()) + 1);
-    for (const std::vector<Vec3>& corners : solids.hulls) {
-        auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3& corner : corners) hull->addPoint(ToBullet(corner * scale), false);
-        hull->recalcLocalAabb();
-        hull->initializePolyhedralFeatures();
-        compound->parts.push_back(std::move(hull));
-    }
+    for (const std::vector<Vec3>& corners : solids.hulls)
+        compound->parts.push_back(FacetedHull(corners, Vec3(0), scale));
     if (solids.restTree)
         compound->parts.push_back(
             std::make_unique<btScaledBvhTriangleMeshShape>(solids.restTree.get(), ToBullet(scale)));
