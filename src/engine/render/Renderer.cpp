@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
-// Software GL keeps the map in the process's own memory, at 8 MiB for the larger size, and draws a window
-// small enough that the smaller one casts the same shadows.
+// Software GL keeps the map in the process's own memory, at 8 MiB for the larger size. The smaller one
+// softens shadow edges, which at 540 x 960 look as they did; in larger windows their steps show more.
 constexpr int kShadowMapSize = 2048;
 constexpr int kSoftwareShadowMapSize = 1024;
 constexpr int kShadowUnit = 7;
