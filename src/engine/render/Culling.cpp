@@ -18,6 +18,11 @@ bool Frustum::Touches(Vec4 sphere) const {
         planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) > -sphere.w; });
 }
 
+bool Frustum::Holds(Vec4 sphere) const {
+    return std::ranges::all_of(
+        planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) > sphere.w; });
+}
+
 Facets::Facets(const Mesh& mesh) {
     facets.reserve(mesh.indices.size() / 3);
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -32,12 +37,14 @@ Facets::Facets(const Mesh& mesh) {
     }
 }
 
-void Facets::AppendSeen(std::vector<std::uint32_t>& indices, std::size_t firstIndex, std::size_t count,
-                        Vec4 eye, const Frustum& frustum) const {
+void Facets::AppendSeen(std::vector<std::uint32_t>& inside, std::vector<std::uint32_t>& across,
+                        std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum* frustum,
+                        const Frustum* clipped) const {
     for (const Facet& facet : std::span(facets).subspan(firstIndex / 3, count / 3)) {
         const Vec3 toEye = Vec3(eye) - Vec3(facet.sphere) * eye.w;
-        if (glm::dot(facet.front, toEye) <= 0 || !frustum.Touches(facet.sphere)) continue;
-        for (const std::uint32_t corner : facet.corners) indices.push_back(corner);
+        if (glm::dot(facet.front, toEye) <= 0 || (frustum && !frustum->Touches(facet.sphere))) continue;
+        std::vector<std::uint32_t>& indices = !clipped || clipped->Holds(facet.sphere) ? inside : across;
+        indices.insert(indices.end(), facet.corners.begin(), facet.corners.end());
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     // The centre, then the radius.
     bool Touches(Vec4 sphere) const;
+    // Wholly within every plane.
+    bool Holds(Vec4 sphere) const;
 
 private:
     std::array<Vec4, 6> planes;
@@ -24,10 +26,13 @@ public:
     Facets() = default;
     explicit Facets(const Mesh& mesh);
 
-    // Of a run of the mesh's indices, adds the triangles that face the eye and touch the frustum.
-    // The eye is a point, or with w = 0 the direction toward an orthographic camera.
-    void AppendSeen(std::vector<std::uint32_t>& indices, std::size_t firstIndex, std::size_t count, Vec4 eye,
-                    const Frustum& frustum) const;
+    // Of a run of the mesh's indices, adds the triangles that face the eye and touch the frustum: those
+    // wholly within the space that GL clips to, `clipped`, to `inside`, and the others to `across`. A
+    // frustum that is left out holds the whole run. The eye is a point, or with w = 0 the direction toward
+    // an orthographic camera.
+    void AppendSeen(std::vector<std::uint32_t>& inside, std::vector<std::uint32_t>& across,
+                    std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum* frustum,
+                    const Frustum* clipped) const;
 
 private:
     struct Facet {

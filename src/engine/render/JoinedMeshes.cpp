@@ -105,24 +105,40 @@ void JoinedMeshes::Pick(const Filter& filter) {
     UploadPicked();
 }
 
-void JoinedMeshes::PickSeen(const View& view) {
-    const SeenKey key{view.WorldToClip(), view.position, view.layers, joins};
+// Software GL clips a batch of vertices as a whole when any of its triangles crosses the edge of the space
+// it draws in, and clipping costs far more than drawing. So the opaque triangles that reach past that edge
+// are drawn apart, after the rest; see-through ones keep their order, which their blending depends on.
+void JoinedMeshes::PickSeen(const View& view, const Mat4& clipping) {
+    const SeenKey key{view.WorldToClip(), clipping, view.position, view.layers, joins};
     if (seen == key) return;
     seen = key;
 
-    const Frustum frustum(key.worldToClip);
+    const Frustum frustum(key.worldToClip), clipped(clipping);
     const bool isOrthographic = view.projection[3].w != 0;
     const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
     pickedIndices.clear();
     picked.clear();
+    acrossIndices.clear();
+    std::vector<Part> across;
     for (const Part& part : whole) {
         const MeshRenderer& renderer = *part.renderer;
-        if ((view.layers >> renderer.Object().Layer() & 1) == 0 || !frustum.Touches(renderer.WorldSphere()))
-            continue;
-        const std::size_t first = pickedIndices.size();
-        facets.AppendSeen(pickedIndices, part.firstIndex, part.count, eye, frustum);
+        const Vec4 sphere = renderer.WorldSphere();
+        if ((view.layers >> renderer.Object().Layer() & 1) == 0 || !frustum.Touches(sphere)) continue;
+        const std::size_t first = pickedIndices.size(), firstAcross = acrossIndices.size();
+        std::vector<std::uint32_t>& edge = renderer.material->isTransparent ? pickedIndices : acrossIndices;
+        // Most parts stand wholly in view, and their triangles need no test but which way they face.
+        facets.AppendSeen(pickedIndices, edge, part.firstIndex, part.count, eye,
+                          frustum.Holds(sphere) ? nullptr : &frustum,
+                          clipped.Holds(sphere) ? nullptr : &clipped);
         picked.push_back({part.renderer, first, pickedIndices.size() - first});
+        if (acrossIndices.size() > firstAcross)
+            across.push_back({part.renderer, firstAcross, acrossIndices.size() - firstAcross});
     }
+    for (Part& part : across) {
+        part.firstIndex += pickedIndices.size();
+        picked.push_back(part);
+    }
+    pickedIndices.insert(pickedIndices.end(), acrossIndices.begin(), acrossIndices.end());
     geometry.UploadIndices(pickedIndices);
     uploadedIndices = std::vector<std::uint32_t>();
 }

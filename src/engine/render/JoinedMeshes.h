@@ -34,8 +34,8 @@ public:
     // Picks the whole parts that pass the filter.
     void Pick(const Filter& filter);
     // Of the scenery on the view's layers, picks the triangles that face it and touch its frustum. What the
-    // same view saw last is kept.
-    void PickSeen(const View& view);
+    // same view saw last is kept. `clipping` takes the world to the clip space that GL draws in.
+    void PickSeen(const View& view, const Mat4& clipping);
 
     const gpu::Geometry& Geometry() const { return geometry; }
     // Their indices are the picked ones.
@@ -53,6 +53,7 @@ private:
     // Where the indices picked for a view came from.
     struct SeenKey {
         Mat4 worldToClip;
+        Mat4 clipping;
         Vec3 position;
         std::uint32_t layers;
         int joins;
@@ -74,6 +75,8 @@ private:
     Mesh placed;
     std::vector<std::uint32_t> pickedIndices;
     std::vector<std::uint32_t> uploadedIndices;
+    // The picked scenery triangles across the edge of the view, before they join the rest.
+    std::vector<std::uint32_t> acrossIndices;
     Facets facets;
     int joins = 0;
     std::optional<SeenKey> seen;

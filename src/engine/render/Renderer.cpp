@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Billboards.h"
@@ -18,6 +19,10 @@ constexpr int kShadowUnit = 7;
 // Software GL fills pixels on other threads, but only of what has been flushed. Handing it this many
 // triangles at a time lets it fill them while the next are placed.
 constexpr std::size_t kIndicesPerFlush = 3 * 12'000;
+// Software GL clips every triangle that crosses the viewport's edge, and clipping costs far more than
+// drawing. So there the viewport reaches this many times the picture's size past each of its edges, the
+// view is shrunk to match and the scissor holds the picture: only what reaches further needs clipping.
+constexpr float kGuardBand = 1;
 
 // The view along the sun's rays that just holds the box, and whatever stands between it and the sun.
 Mat4 SunView(Vec3 direction, const Bounds& box) {
@@ -129,7 +134,16 @@ void Renderer::DrawScreenView(const View& view, const DrawList& worldUi) {
 }
 
 void Renderer::DrawScene(const View& view, bool hasSky) {
-    SetView(view);
+    glm::ivec4 picture;
+    glGetIntegerv(GL_VIEWPORT, &picture.x);
+    const float widening = isSoftware ? 1 + 2 * kGuardBand : 1;
+    const Mat4 clipping = glm::scale(Mat4(1), {1 / widening, 1 / widening, 1}) * view.WorldToClip();
+    const auto widen = [&] {
+        const glm::ivec2 margin = glm::ivec2(Vec2(picture.z, picture.w) * (widening - 1) / 2.f);
+        glViewport(picture.x - margin.x, picture.y - margin.y, picture.z + 2 * margin.x,
+                   picture.w + 2 * margin.y);
+    };
+    SetView(view, clipping);
     const Frustum frustum(view.WorldToClip());
     const auto isOnLayer = [&](const MeshRenderer& r) {
         return (view.layers >> r.Object().Layer() & 1) != 0;
@@ -146,20 +160,30 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
         return hasSky && r.castsShadow && isOnLayer(r) && frustum.Touches({fallen, sphere.w * slant});
     };
     moving.Pick([&](const MeshRenderer& r) { return isSeen(r) || castsIntoView(r); });
-    scenery.PickSeen(view);
+    scenery.PickSeen(view, clipping);
 
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(picture.x, picture.y, picture.z, picture.w);
+    widen();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     SetBlending(false);
     DrawParts(moving, isSolid);
     DrawParts(scenery, isSolid);
-    if (hasSky) DrawFullScreen(Material("sky"));
+    if (hasSky) {
+        glViewport(picture.x, picture.y, picture.z, picture.w);
+        DrawFullScreen(Material("sky"));
+        widen();
+    }
 
     SetBlending(true);
     DrawGroundShadows(castsIntoView);
     DrawParts(scenery, isClear);
     DrawParts(moving, isClear);
     DrawBillboards(view);
+    glViewport(picture.x, picture.y, picture.z, picture.w);
+    glDisable(GL_SCISSOR_TEST);
+    SetView(view, view.WorldToClip());
 }
 
 // What moves is joined once a frame, whichever views see it, so that what stood still is not placed again.
@@ -292,8 +316,8 @@ void Renderer::Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std
     }
 }
 
-void Renderer::SetView(const View& view) {
-    globals.Set("_WorldToClip", view.WorldToClip()).Set("_Eye", Vec4(view.position, 1));
+void Renderer::SetView(const View& view, const Mat4& clipping) {
+    globals.Set("_WorldToClip", clipping).Set("_Eye", Vec4(view.position, 1));
     globals.Set("_ClipToDirection",
                 Compose({}, view.rotation, {1 / view.projection[0].x, 1 / view.projection[1].y, 1}));
 }

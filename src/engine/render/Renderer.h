@@ -37,7 +37,8 @@ private:
     void DrawFullScreen(const Material& material, const TexturePtr& texture = nullptr);
     bool Use(const Material& material, const TexturePtr& mainTexture = nullptr);
     void Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std::size_t count);
-    void SetView(const View& view);
+    // `clipping` takes the world to the clip space that GL draws in.
+    void SetView(const View& view, const Mat4& clipping);
     void SetLight();
     static void BindWindow();
 
