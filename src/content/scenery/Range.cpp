@@ -77,7 +77,8 @@ Shape CloverSprig(int seed) {
         leaves.Add(leaf.Turn({-14 - 9 * jitter.y, 0, 0}).Scale(1 + 0.12f * jitter.z).Turn({0, yaw, 0}));
         shadow.Add(lobe.Scale(1.1f).Turn({0, yaw, 0}));
     }
-    leaves.Move({0, height, 0}).Paint([=](Vec3 p) {
+    // Canted a little towards the bow, so that it shows from the shooting line as well as from above.
+    leaves.Turn({-10 - 6 * Scatter(Vec3(seed), 2), 0, 0}).Move({0, height, 0}).Paint([=](Vec3 p) {
         return Lerp(heart, rim, std::min(1.f, glm::length(Vec2(p.x, p.z)) / 0.55f));
     });
     return leaves.Add(shadow.Move(shadowShift + kUp * 0.14f).Paint(shade));
