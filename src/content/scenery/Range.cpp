@@ -44,15 +44,44 @@ Shape Spots(Color outer, Color inner, Vec2 radii, int count, float nearest, floa
     return spots;
 }
 
-// A sprig of clover: three round leaves about a stalk, held just above the grass.
+// Where a leaf's rim runs, from the stalk round its far end: a rounded wedge along +z, nicked at the tip.
+constexpr int kLeafRim = 5;
+Vec3 LeafRim(int k) {
+    const float turn = Radians(-135 + 270.f * k / (kLeafRim - 1));
+    const float reach = k == kLeafRim / 2 ? 0.3f : 0.38f;
+    return Vec3(std::sin(turn) * reach, 0, 0.36f + std::cos(turn) * reach);
+}
+
+// A sprig of clover: three round leaves about a stalk. Each is cupped up from the stalk at a tilt of its
+// own and folded along its middle, so that the sun lights its halves apart; it is dark at the heart and
+// pale at the rim, and casts a soft shadow of its own shape on the grass, away from the sun.
 Shape CloverSprig(int seed) {
-    const Tones leaves{kClover.Shaded(0.85f), kClover.Shaded(1.25f)};
-    const Shape leaf = Shape::Ring(0, 0.34f, 5).Scale({1, 0.85f, 1}).Move({0, 0.33f, 0});
-    Shape sprig;
-    for (int i = 0; i < 3; ++i) sprig.Add(Shape(leaf).Turn({0, 0, 120.f * i}));
-    return sprig.Turn({70 + 12 * Scatter(Vec3(seed)), 0, 0})
-        .Move({0, 0.35f, 0})
-        .Paint(leaves.dark, leaves.light);
+    const Color heart = kClover.Shaded(0.62f), rim = kClover.Shaded(1.3f);
+    const Color shade = Lerp(kGrass.dark, kBlack, 0.3f);
+    // The sun stands high in the south-west.
+    const Vec3 shadowShift(0.3f, 0, 0.24f);
+    const float height = 0.28f + 0.08f * Scatter(Vec3(seed), 1);
+    Shape leaves, shadow;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 jitter(Scatter(Vec3(seed, i, 0)), Scatter(Vec3(seed, i, 1)), Scatter(Vec3(seed, i, 2)));
+        const Vec3 stalk(0, 0, 0.04f);
+        Shape leaf, lobe;
+        for (int k = 1; k < kLeafRim; ++k) {
+            // The sides rise above the middle: a shallow V.
+            const auto folded = [](int n) { return LeafRim(n) + kUp * (0.16f * std::abs(LeafRim(n).x)); };
+            leaf.Add(Shape::Polygon({stalk, folded(k - 1), folded(k)}));
+        }
+        lobe.Add(Shape::Polygon({stalk, LeafRim(0), LeafRim(kLeafRim / 2)}))
+            .Add(Shape::Polygon({stalk, LeafRim(kLeafRim / 2), LeafRim(kLeafRim - 1)}));
+        const float yaw = 120.f * i + 14 * jitter.x;
+        leaves.Add(leaf.Turn({-14 - 9 * jitter.y, 0, 0}).Scale(1 + 0.12f * jitter.z).Turn({0, yaw, 0}));
+        shadow.Add(lobe.Scale(1.1f).Turn({0, yaw, 0}));
+    }
+    // Canted a little towards the bow, so that it shows from the shooting line as well as from above.
+    leaves.Turn({-10 - 6 * Scatter(Vec3(seed), 2), 0, 0}).Move({0, height, 0}).Paint([=](Vec3 p) {
+        return Lerp(heart, rim, std::min(1.f, glm::length(Vec2(p.x, p.z)) / 0.55f));
+    });
+    return leaves.Add(shadow.Move(shadowShift + kUp * 0.14f).Paint(shade));
 }
 
 // A few short blades, which stand thick where shots come down, so that the grass looks cut up close.

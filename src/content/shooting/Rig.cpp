@@ -2,12 +2,12 @@
 
 #include "content/shooting/Equipment.h"
 #include "content/shooting/ShowCameras.h"
-#include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/shooting/ArcherClips.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/CharacterControl.h"
+#include "game/shooting/FitToNarrowScreen.h"
 
 namespace content {
 namespace {
@@ -29,20 +29,6 @@ constexpr Color kSleeve = Rgb(0x3f9a45);
 struct Pose {
     Vec3 position;
     Vec3 angles;
-};
-
-// The field of view is vertical, so a screen narrower than 9:16 sees less at the sides, where the drawing
-// hand is. For each unit of lost width the arms step this far left and away from the eye.
-constexpr float kWidestPortrait = 9.f / 16;
-const Vec3 kStepPerNarrowing{-4, -1, 7};
-
-// Keeps the arms and the bow as much in view on a narrow screen as on a 9:16 one.
-class FitToNarrowScreen : public Component {
-public:
-    void OnFrame() override {
-        const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-        Object().SetLocalPosition(kStepPerNarrowing * std::max(0.f, 1 - aspect / kWidestPortrait));
-    }
 };
 
 // Of the bow before the eye. Drawn, it is held low and to the right, and canted, so that its upper limb

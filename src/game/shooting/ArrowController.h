@@ -121,6 +121,7 @@ private:
     void Shot(Vec3 hitpoint);
     void ShotNoTarget(Vec3 hitpoint, int i);
     void FinishLaunch(Vec3 hitpoint);
+    void PlaceAsOnAWideScreen(SceneObject& arrow) const;
 
     float ChangeFrameAddtime();
     void ChangeVector();

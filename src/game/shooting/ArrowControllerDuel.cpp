@@ -77,6 +77,7 @@ void ArrowController::GetWindFctor() {
 void ArrowController::LaunchRobotArrow(Vec3 spot, Vec3 hitpoint) {
     TweenMananger::StopTween();
     SceneObject& arrow = InatanceRobotArrow();
+    PlaceAsOnAWideScreen(arrow);
     Animate(arrow).LookAt(spot, 0.1f);
     arrow.SetActive(true);
     arrow.Require<game::Arrow>().Fire22(hitpoint);

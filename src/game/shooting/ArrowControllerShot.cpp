@@ -8,6 +8,7 @@
 #include "game/shooting/Arrow.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/CharacterControl.h"
+#include "game/shooting/FitToNarrowScreen.h"
 #include "game/shooting/RedDotMananger.h"
 #include "game/shooting/Tag.h"
 #include "game/targets/movers/TweenMananger.h"
@@ -126,6 +127,7 @@ void ArrowController::Shoot() {
     game.NowTargetName = hit.collider ? hit.collider->Object().Tag() : Tag::Far;
     game.HaveTarget = Tag::IsTarget(game.NowTargetName);
     if (game.HaveTarget) game.NowItemName = hit.collider->Object().Name();
+    PlaceAsOnAWideScreen(*NewArrow);
     game.HaveTarget ? Shot(hit.point) : ShotNoTarget(hit.point, ModeOf(game.NowTargetName));
     CharacterControl::Instance()->NextStep();
 }
@@ -147,6 +149,13 @@ void ArrowController::ShotNoTarget(Vec3 hitpoint, int i) {
     NewArrow->Require<BoxCollider>().isTrigger = false;
     arrow.IeWaitToStartTrail();
     FinishLaunch(hitpoint);
+}
+
+// The figure steps aside on a narrow screen only to stay in view, so an arrow that it holds leaves from
+// where it would be on a 9:16 one: the window does not change what a shot meets on its way.
+void ArrowController::PlaceAsOnAWideScreen(SceneObject& arrow) const {
+    if (const Ref<FitToNarrowScreen> fit = Object().GetInAncestors<FitToNarrowScreen>())
+        arrow.SetPosition(fit->Unfitted(arrow.Position()));
 }
 
 void ArrowController::FinishLaunch(Vec3 hitpoint) {

@@ -130,6 +130,24 @@ TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
     }
 }
 
+// A tall window steps the drawn bow aside to keep it in view; the arrows must not follow it.
+TEST_F(ShotTest, AnArrowLeavesFromTheSamePointInATallWindow) {
+    Practise(1, false);
+    const auto launchPoint = [&] {
+        Vec3 held, launched;
+        archer->beforeRelease = [&] { held = Bow().NewArrow->Position(); };
+        archer->afterRelease = [&] { launched = Game().ArrowList.back()->Position(); };
+        archer->ShootToward({0, 0});
+        return std::pair(held, launched);
+    };
+    const auto [held, launched] = launchPoint();
+    Screen::SetWindowSize({540, 1260});
+    driver->Wait(0.5f);
+    const auto [tallHeld, tallLaunched] = launchPoint();
+    EXPECT_GT(glm::distance(tallHeld, held), 1) << "the bow is drawn where it was";
+    EXPECT_LT(glm::distance(tallLaunched, launched), 0.01f);
+}
+
 TEST_F(ShotTest, TheWindComesFromTheColumnOfTheArrowsLeftAndABadCodeIsCalm) {
     ReplaceAsset("Datas/WindPowerData.csv",
                  "LevelID,Arrow1,Arrow2,Arrow3,Arrow4,Arrow5\n11,1/1,4/x,,4/2,2/4\n");
