@@ -1,5 +1,6 @@
 #include "engine/render/Culling.h"
 
+#include <bit>
 #include <glm/matrix.hpp>
 #include <span>
 
@@ -13,14 +14,20 @@ Frustum::Frustum(const Mat4& worldToClip) {
     }
 }
 
-bool Frustum::Touches(Vec4 sphere) const {
-    return std::ranges::all_of(
-        planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) > -sphere.w; });
+bool Frustum::IsBeyond(Vec4 sphere, Planes chosen) const {
+    for (Planes rest = chosen; rest != 0; rest &= rest - 1) {
+        if (glm::dot(planes[std::countr_zero(rest)], Vec4(Vec3(sphere), 1)) <= -sphere.w) return true;
+    }
+    return false;
 }
 
-bool Frustum::Holds(Vec4 sphere) const {
-    return std::ranges::all_of(
-        planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) > sphere.w; });
+Frustum::Planes Frustum::Across(Vec4 sphere, Planes chosen) const {
+    Planes across = 0;
+    for (Planes rest = chosen; rest != 0; rest &= rest - 1) {
+        const int plane = std::countr_zero(rest);
+        if (glm::dot(planes[plane], Vec4(Vec3(sphere), 1)) <= sphere.w) across |= 1 << plane;
+    }
+    return across;
 }
 
 Facets::Facets(const Mesh& mesh) {
@@ -38,12 +45,13 @@ Facets::Facets(const Mesh& mesh) {
 }
 
 void Facets::AppendSeen(std::vector<std::uint32_t>& inside, std::vector<std::uint32_t>& across,
-                        std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum* frustum,
-                        const Frustum* clipped) const {
+                        std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum& frustum,
+                        Frustum::Planes edges, const Frustum& clipped, Frustum::Planes clippedEdges) const {
     for (const Facet& facet : std::span(facets).subspan(firstIndex / 3, count / 3)) {
         const Vec3 toEye = Vec3(eye) - Vec3(facet.sphere) * eye.w;
-        if (glm::dot(facet.front, toEye) <= 0 || (frustum && !frustum->Touches(facet.sphere))) continue;
-        std::vector<std::uint32_t>& indices = !clipped || clipped->Holds(facet.sphere) ? inside : across;
+        if (glm::dot(facet.front, toEye) <= 0 || frustum.IsBeyond(facet.sphere, edges)) continue;
+        std::vector<std::uint32_t>& indices =
+            clipped.Across(facet.sphere, clippedEdges) == 0 ? inside : across;
         indices.insert(indices.end(), facet.corners.begin(), facet.corners.end());
     }
 }

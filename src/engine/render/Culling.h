@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/Mesh.h"
 
@@ -9,12 +10,21 @@ namespace engine {
 // The space that a camera sees.
 class Frustum {
 public:
+    // A set of the six planes, one bit each.
+    using Planes = std::uint8_t;
+    static constexpr Planes kAllPlanes = 0x3f;
+
     explicit Frustum(const Mat4& worldToClip);
 
     // The centre, then the radius.
-    bool Touches(Vec4 sphere) const;
+    bool Touches(Vec4 sphere) const { return !IsBeyond(sphere, kAllPlanes); }
     // Wholly within every plane.
-    bool Holds(Vec4 sphere) const;
+    bool Holds(Vec4 sphere) const { return Across(sphere, kAllPlanes) == 0; }
+    // Whether the sphere lies wholly beyond one of these planes.
+    bool IsBeyond(Vec4 sphere, Planes planes) const;
+    // Those of these planes that the sphere reaches across, or beyond. What a sphere lies wholly within
+    // needs no further test of its parts against that plane.
+    Planes Across(Vec4 sphere, Planes planes) const;
 
 private:
     std::array<Vec4, 6> planes;
@@ -27,12 +37,12 @@ public:
     explicit Facets(const Mesh& mesh);
 
     // Of a run of the mesh's indices, adds the triangles that face the eye and touch the frustum: those
-    // wholly within the space that GL clips to, `clipped`, to `inside`, and the others to `across`. A
-    // frustum that is left out holds the whole run. The eye is a point, or with w = 0 the direction toward
-    // an orthographic camera.
+    // wholly within the space that GL clips to, `clipped`, to `inside`, and the others to `across`. Only
+    // the planes named are tested, those that the run as a whole reaches across. The eye is a point, or
+    // with w = 0 the direction toward an orthographic camera.
     void AppendSeen(std::vector<std::uint32_t>& inside, std::vector<std::uint32_t>& across,
-                    std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum* frustum,
-                    const Frustum* clipped) const;
+                    std::size_t firstIndex, std::size_t count, Vec4 eye, const Frustum& frustum,
+                    Frustum::Planes edges, const Frustum& clipped, Frustum::Planes clippedEdges) const;
 
 private:
     struct Facet {

@@ -127,9 +127,9 @@ void JoinedMeshes::PickSeen(const View& view, const Mat4& clipping) {
         const std::size_t first = pickedIndices.size(), firstAcross = acrossIndices.size();
         std::vector<std::uint32_t>& edge = renderer.material->isTransparent ? pickedIndices : acrossIndices;
         // Most parts stand wholly in view, and their triangles need no test but which way they face.
-        facets.AppendSeen(pickedIndices, edge, part.firstIndex, part.count, eye,
-                          frustum.Holds(sphere) ? nullptr : &frustum,
-                          clipped.Holds(sphere) ? nullptr : &clipped);
+        facets.AppendSeen(pickedIndices, edge, part.firstIndex, part.count, eye, frustum,
+                          frustum.Across(sphere, Frustum::kAllPlanes), clipped,
+                          clipped.Across(sphere, Frustum::kAllPlanes));
         picked.push_back({part.renderer, first, pickedIndices.size() - first});
         if (acrossIndices.size() > firstAcross)
             across.push_back({part.renderer, firstAcross, acrossIndices.size() - firstAcross});
