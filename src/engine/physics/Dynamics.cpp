@@ -300,9 +300,11 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const La
 
 void Dynamics::DropUnused() {
     if (usedThisStep == proxies.size()) return;
+    // A body that has woken leaves the proxy that it had as an obstacle; the list of obstacles stays.
+    for (Obstacle& obstacle : obstacles) {
+        if (obstacle.proxy && obstacle.proxy->lastUse != steps) obstacle.proxy = nullptr;
+    }
     std::erase_if(proxies, [this](auto& entry) { return entry.second->lastUse != steps; });
-    // Some of the kept obstacles may have lost their proxies.
-    listedFor.reset();
 }
 
 Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider* collider, float mass,

@@ -15,7 +15,8 @@ public:
     Dynamics();
     ~Dynamics();
 
-    // `membership` changes whenever the world's lists of colliders and moving bodies do.
+    // `membership` changes whenever the world's list of colliders does, or a body comes to or leaves an
+    // object.
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
               const LayerRules& rules, std::uint64_t membership);
 
