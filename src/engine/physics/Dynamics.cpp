@@ -202,16 +202,18 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
 }
 
-bool Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds) {
+std::size_t Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
+                                    double budgetMilliseconds) {
     const auto start = std::chrono::steady_clock::now();
-    for (const Collider* collider : colliders) {
-        const RigidBody* body = collider->Object().First<RigidBody>();
-        if (collider->isTrigger || (body && body->isSwept)) continue;
-        IsHulled(*collider, 0) ? HullOf(*collider) : SceneryOf(*collider);
+    for (std::size_t i = first; i < colliders.size(); ++i) {
+        const Collider& collider = *colliders[i];
+        const RigidBody* body = collider.Object().First<RigidBody>();
+        if (collider.isTrigger || (body && body->isSwept)) continue;
+        IsHulled(collider, 0) ? HullOf(collider) : SceneryOf(collider);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() > budgetMilliseconds) return collider == colliders.back();
+        if (spent.count() > budgetMilliseconds) return i + 1;
     }
-    return true;
+    return colliders.size();
 }
 
 bool Dynamics::IsSlow(Vec3 velocity, Vec3 spin) {

@@ -24,10 +24,7 @@ public:
         colliders.push_back(&collider);
         ++membership;
     }
-    void Remove(Collider& collider) {
-        std::erase(colliders, &collider);
-        ++membership;
-    }
+    void Remove(Collider& collider);
     // A body joins when it wakes and leaves when it settles, which changes nothing that is known of the
     // colliders; only its coming to or leaving its object does.
     void Add(RigidBody& body) { bodies.push_back(&body); }
@@ -57,8 +54,9 @@ private:
     // Changes whenever a collider comes or goes, or a body comes to or leaves an object, so that what is
     // derived from the colliders can be kept.
     std::uint64_t membership = 0;
-    // The membership for which every collider's shape has been made.
-    std::optional<std::uint64_t> preparedFor;
+    // How many colliders at the front of the list have their shapes made. New ones are added at the back,
+    // so a scene's colliders are gone through once, and each that comes later once more.
+    std::size_t prepared = 0;
 };
 
 }  // namespace engine
