@@ -202,16 +202,18 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
 }
 
-bool Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds) {
+std::size_t Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
+                                    double budgetMilliseconds) {
     const auto start = std::chrono::steady_clock::now();
-    for (const Collider* collider : colliders) {
-        const RigidBody* body = collider->Object().First<RigidBody>();
-        if (collider->isTrigger || (body && body->isSwept)) continue;
-        IsHulled(*collider, 0) ? HullOf(*collider) : SceneryOf(*collider);
+    for (std::size_t i = first; i < colliders.size(); ++i) {
+        const Collider& collider = *colliders[i];
+        const RigidBody* body = collider.Object().First<RigidBody>();
+        if (collider.isTrigger || (body && body->isSwept)) continue;
+        IsHulled(collider, 0) ? HullOf(collider) : SceneryOf(collider);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() > budgetMilliseconds) return collider == colliders.back();
+        if (spent.count() > budgetMilliseconds) return i + 1;
     }
-    return true;
+    return colliders.size();
 }
 
 bool Dynamics::IsSlow(Vec3 velocity, Vec3 spin) {
@@ -300,9 +302,11 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const La
 
 void Dynamics::DropUnused() {
     if (usedThisStep == proxies.size()) return;
+    // A body that has woken leaves the proxy that it had as an obstacle; the list of obstacles stays.
+    for (Obstacle& obstacle : obstacles) {
+        if (obstacle.proxy && obstacle.proxy->lastUse != steps) obstacle.proxy = nullptr;
+    }
     std::erase_if(proxies, [this](auto& entry) { return entry.second->lastUse != steps; });
-    // Some of the kept obstacles may have lost their proxies.
-    listedFor.reset();
 }
 
 Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider* collider, float mass,

@@ -15,14 +15,16 @@ public:
     Dynamics();
     ~Dynamics();
 
-    // `membership` changes whenever the world's lists of colliders and moving bodies do.
+    // `membership` changes whenever the world's list of colliders does, or a body comes to or leaves an
+    // object.
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
               const LayerRules& rules, std::uint64_t membership);
 
-    // Makes, for about the time given, the shapes by which Bullet will meet these colliders, which are kept
-    // with their meshes; true once each has its shape. A scene's take milliseconds, which would otherwise all
-    // fall in the step in which something first tumbles.
-    static bool PrepareShapes(const std::vector<Collider*>& colliders, double budgetMilliseconds);
+    // Makes, for about the time given, the shapes by which Bullet will meet these colliders from `first` on,
+    // which are kept with their meshes; gives how many of the colliders have their shapes then. A scene's
+    // take milliseconds, which would otherwise all fall in the step in which something first tumbles.
+    static std::size_t PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
+                                     double budgetMilliseconds);
 
 private:
     struct World;

@@ -70,6 +70,14 @@ Vec3 Rebound(Vec3 velocity, Vec3 normal, float bounciness) {
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::Remove(Collider& collider) {
+    const auto entry = std::ranges::find(colliders, &collider);
+    if (entry == colliders.end()) return;
+    if (static_cast<std::size_t>(entry - colliders.begin()) < prepared) --prepared;
+    colliders.erase(entry);
+    ++membership;
+}
+
 std::vector<RayHit> PhysicsWorld::Cross(Vec3 from, Vec3 to, Layers ignored) const {
     std::vector<RayHit> hits;
     if (from == to) return hits;
@@ -94,8 +102,8 @@ void PhysicsWorld::OnPhase(Phase phase) {
     if (tumbling.empty()) {
         dynamics.reset();
         // While nothing tumbles, what the first tumble will need is made a little at a time.
-        if (preparedFor != membership && Dynamics::PrepareShapes(colliders, kPreparingMilliseconds))
-            preparedFor = membership;
+        if (prepared < colliders.size())
+            prepared = Dynamics::PrepareShapes(colliders, prepared, kPreparingMilliseconds);
         return;
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();

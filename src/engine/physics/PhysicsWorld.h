@@ -24,18 +24,12 @@ public:
         colliders.push_back(&collider);
         ++membership;
     }
-    void Remove(Collider& collider) {
-        std::erase(colliders, &collider);
-        ++membership;
-    }
-    void Add(RigidBody& body) {
-        bodies.push_back(&body);
-        ++membership;
-    }
-    void Remove(RigidBody& body) {
-        std::erase(bodies, &body);
-        ++membership;
-    }
+    void Remove(Collider& collider);
+    // A body joins when it wakes and leaves when it settles, which changes nothing that is known of the
+    // colliders; only its coming to or leaving its object does.
+    void Add(RigidBody& body) { bodies.push_back(&body); }
+    void Remove(RigidBody& body) { std::erase(bodies, &body); }
+    void NoteBodyComesOrGoes() { ++membership; }
 
     // A body that has left the simulation at rest, to be woken when what it rests on moves or goes.
     void AddSettled(RigidBody& body) { settled.emplace_back(body); }
@@ -57,11 +51,12 @@ private:
     std::vector<RigidBody*> bodies;
     std::vector<Ref<RigidBody>> settled;
     std::unique_ptr<Dynamics> dynamics;
-    // Changes whenever a collider or a moving body comes or goes, so that what is derived from the lists can
-    // be kept.
+    // Changes whenever a collider comes or goes, or a body comes to or leaves an object, so that what is
+    // derived from the colliders can be kept.
     std::uint64_t membership = 0;
-    // The membership for which every collider's shape has been made.
-    std::optional<std::uint64_t> preparedFor;
+    // How many colliders at the front of the list have their shapes made. New ones are added at the back,
+    // so a scene's colliders are gone through once, and each that comes later once more.
+    std::size_t prepared = 0;
 };
 
 }  // namespace engine

@@ -56,11 +56,15 @@ void RigidBody::AddExplosionForce(float force, Vec3 center, float radius) {
 void RigidBody::OnEnable() {
     sweptTo = Object().Position();
     touching.clear();
-    if (isSwept || isAwake) PhysicsWorld::Get().Add(*this);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (isSwept || isAwake) world.Add(*this);
+    world.NoteBodyComesOrGoes();
 }
 
 void RigidBody::OnDisable() {
-    if (isSwept || isAwake) PhysicsWorld::Get().Remove(*this);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (isSwept || isAwake) world.Remove(*this);
+    world.NoteBodyComesOrGoes();
 }
 
 void RigidBody::Wake() {

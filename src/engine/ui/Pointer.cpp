@@ -19,21 +19,32 @@ std::vector<T*> Running(const SceneObject& object) {
     return matches;
 }
 
+// Whether any running T of the object passes the test. Hit tests walk the whole UI each time the pointer
+// moves, so this lists nothing.
+template <class T, class Test>
+bool AnyRunning(const SceneObject& object, const Test& test) {
+    for (const auto& component : object.Components()) {
+        const T* match = component->IsRunning() ? dynamic_cast<const T*>(component.get()) : nullptr;
+        if (match && test(*match)) return true;
+    }
+    return false;
+}
+
 Ref<SceneObject> Touched(SceneObject& object, Vec2 point) {
     if (!object.IsActive()) return {};
-    if (!std::ranges::all_of(Running<UiElement>(object),
-                             [&](const UiElement* e) { return e->LetsTouchIn(point); }))
-        return {};
+    if (AnyRunning<UiElement>(object, [&](const UiElement& e) { return !e.LetsTouchIn(point); })) return {};
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         if (const Ref<SceneObject> touched = Touched(object.Child(i), point)) return touched;
     }
-    const bool isTouched = std::ranges::any_of(Running<Graphic>(object),
-                                               [&](const Graphic* g) { return g->IsTouchedAt(point); });
+    const bool isTouched =
+        AnyRunning<Graphic>(object, [&](const Graphic& g) { return g.IsTouchedAt(point); });
     return isTouched ? &object : nullptr;
 }
 
 Ref<SceneObject> Nearest(Ref<SceneObject> object, bool (PointerHandler::*takes)() const) {
-    while (object && std::ranges::none_of(Running<PointerHandler>(*object), takes)) object = object->Parent();
+    while (object &&
+           !AnyRunning<PointerHandler>(*object, [&](const PointerHandler& h) { return (h.*takes)(); }))
+        object = object->Parent();
     return object;
 }
 

@@ -313,6 +313,21 @@ TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayByOneThatRunsIntoIt) {
     EXPECT_GT(box.Position().x, rest.x + 2);
 }
 
+TEST_F(PhysicsTest, SceneryGivenABodyWhileOthersTumbleFallsAsABody) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
+    // Beyond the floor, so that it tumbles all through the test.
+    Falling(At("faller", {300, 0, 0}), Shape::Box(Vec3(2)));
+    SceneObject& crate = At("crate", {0, 10, 0});
+    crate.Add<BoxCollider>(Vec3(2));
+    RunSeconds(0.5f);
+    ASSERT_EQ(crate.Position(), Vec3(0, 10, 0));
+
+    crate.Add<RigidBody>().SetGravity(true);
+    RunSeconds(3);
+    EXPECT_NEAR(crate.Position().y, 1, 0.1f) << "it fell to the floor";
+    EXPECT_NEAR(crate.Position().x, 0, 0.1f);
+}
+
 TEST_F(PhysicsTest, SceneryHoldsBodiesOnItsPartsAndLetsThemThroughItsHoles) {
     Shape scenery = Shape::Box({20, 2, 20}).Move({-40, 0, 0});
     scenery.Add(Shape::Torus(10, 2, 24, 8), {40, 0, 0});
