@@ -144,7 +144,7 @@ Shape& Shape::PaintFaces(const Painter& painter) {
 Shape& Shape::Mottle(float amount, int seed) {
     ForEachFace([&](std::span<Vertex> face) {
         const float factor = 1 + amount * Scatter(MiddleOf(face), seed);
-        for (Vertex& vertex : face) vertex.color = vertex.color.Shaded(factor);
+        for (Vertex& vertex : face) vertex.color = Color(vertex.color).Shaded(factor);
     });
     return *this;
 }

@@ -6,7 +6,7 @@ namespace {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t)),
-            Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)};
+            Lerp(Color(a.color), Color(b.color), t), Lerp(a.uv, b.uv, t)};
 }
 
 // Across the longest side, at a slant.

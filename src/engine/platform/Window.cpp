@@ -94,7 +94,7 @@ Window::Window(const Settings& settings) : video(std::make_unique<Video>()) {
     SDL_GL_SetSwapInterval(settings.isUncapped || Renderer::IsSoftware() ? 0 : 1);
     MeasureSize();
     renderer = std::make_unique<Renderer>(settings.multisample.value_or(!Renderer::IsSoftware()));
-    painter = std::make_unique<UiPainter>();
+    painter = std::make_unique<UiPainter>([this] { renderer->ForgetUnusedTextures(); });
 }
 
 Window::~Window() = default;

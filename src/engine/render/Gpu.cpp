@@ -61,13 +61,20 @@ Geometry::Geometry() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    const std::pair<GLint, std::size_t> attributes[] = {{3, offsetof(Vertex, position)},
-                                                        {3, offsetof(Vertex, normal)},
-                                                        {4, offsetof(Vertex, color)},
-                                                        {2, offsetof(Vertex, uv)}};
-    for (GLuint index = 0; const auto& [count, offset] : attributes) {
+    struct Attribute {
+        GLint count;
+        GLenum type;
+        std::size_t offset;
+    };
+    // Colour bytes reach the shaders as floats from 0 to 1.
+    const Attribute attributes[] = {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                    {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                    {2, GL_FLOAT, offsetof(Vertex, uv)}};
+    for (GLuint index = 0; const auto& [count, type, offset] : attributes) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+        glVertexAttribPointer(index++, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                              sizeof(Vertex), BufferOffset(offset));
     }
 }
 

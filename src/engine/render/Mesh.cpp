@@ -25,7 +25,7 @@ void PlaceVertices(std::span<Vertex> target, std::span<const Vertex> source, con
         const Vertex& vertex = source[i];
         const Vec3 normal = normalAxes * vertex.normal;
         target[i] = {axes * vertex.position + origin, normal / std::sqrt(glm::dot(normal, normal) + 1e-30f),
-                     vertex.color * tint, vertex.uv};
+                     Color(vertex.color) * tint, vertex.uv};
     }
 }
 

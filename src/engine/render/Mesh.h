@@ -9,10 +9,22 @@
 
 namespace engine {
 
+// A vertex's colour in a byte a channel: a quarter of what four floats take, in every mesh and GL buffer.
+// Channels are held between 0 and 1, as the screen would show them anyway.
+struct VertexColor {
+    glm::vec<4, std::uint8_t> bytes{255};
+
+    VertexColor() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a colour is written to a vertex as it stands
+    VertexColor(Color color) : bytes(glm::round(glm::clamp(color.ToVec4(), 0.f, 1.f) * 255.f)) {}
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    operator Color() const { return Color::FromVec4(Vec4(bytes) / 255.f); }
+};
+
 struct Vertex {
     Vec3 position;
     Vec3 normal;
-    Color color;
+    VertexColor color;
     Vec2 uv;
 };
 

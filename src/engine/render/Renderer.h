@@ -22,6 +22,8 @@ public:
     // `worldUi` is drawn into the scene; `screenUi`, in screen pixels, over it.
     Statistics Draw(const DrawList& worldUi, const DrawList& screenUi);
     Picture ReadWindow() const;
+    // Lets go at once of the GL side of the textures that nothing holds any more, which a draw does anyway.
+    void ForgetUnusedTextures() { textures.ForgetExpired(); }
 
 private:
     using Filter = JoinedMeshes::Filter;

@@ -47,8 +47,13 @@ float Sharpness(int step) {
 
 const Atlas::Region& Atlas::Of(const SpritePtr& sprite, float pixelsPerUnit, bool alone) {
     const SpriteKey key{sprite, StepOf(pixelsPerUnit), alone};
-    const auto [entry, isNew] = sprites.try_emplace(key);
-    if (isNew) entry->second.region = Store(Take(key), alone);
+    auto entry = sprites.find(key);
+    if (entry == sprites.end()) {
+        // The old scene's drawings go before a new one is drawn, not after the paint, so that the two
+        // are never held at once; those that the new scene has shown so far stay.
+        if (isSceneNew) LetGoOfOldScene();
+        entry = sprites.emplace(key, SpriteEntry{Store(Take(key), alone), 0}).first;
+    }
     entry->second.lastUse = Time::Frame();
     return entry->second.region;
 }
@@ -121,12 +126,16 @@ void Atlas::Tidy() {
 }
 
 void Atlas::Painted() {
-    if (!std::exchange(isSceneNew, false)) return;
     // What the new scene's first paint did not use belonged to the scene that it replaced, and goes now
     // rather than staying while the next scene is built behind this one.
-    std::erase_if(sprites, [this](const auto& entry) {
+    if (std::exchange(isSceneNew, false)) LetGoOfOldScene();
+}
+
+void Atlas::LetGoOfOldScene() {
+    const auto gone = std::erase_if(sprites, [this](const auto& entry) {
         return entry.second.region.texture != page && entry.second.lastUse < sceneStart;
     });
+    if (gone > 0 && onLetGo) onLetGo();
 }
 
 void Atlas::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -34,6 +35,10 @@ public:
     // After a paint: on a new scene's first, lets go of the large sprites that it did not use.
     void Painted();
 
+    // Told when large sprites have been let go in the middle of a paint, so that what holds their pixels
+    // elsewhere can let go of them before the next drawing is rasterised beside them.
+    std::function<void()> onLetGo;
+
 private:
     using SpriteKey = std::tuple<SpritePtr, int, bool>;
     struct SpriteEntry {
@@ -46,6 +51,8 @@ private:
     };
 
     Picture Take(const SpriteKey& key);
+    // On a new scene's first paint: the large sprites that it has not shown so far.
+    void LetGoOfOldScene();
     void Reset();
     // Of a picture whose alpha is premultiplied.
     Region Store(Picture picture, bool alone);

@@ -31,6 +31,9 @@ struct Brush {
 // Paints every canvas, and the immediate-mode widgets over them.
 class UiPainter {
 public:
+    // `onLetGo` is told when sprites that were drawn have been let go in the middle of a paint.
+    explicit UiPainter(std::function<void()> onLetGo = {}) { atlas.onLetGo = std::move(onLetGo); }
+
     void Paint();
 
     DrawList world;

@@ -28,6 +28,7 @@ Vec4 RootNumbers(std::string_view svg, std::string_view attribute) {
 // Below this many pixels to a band, the threads would cost more than they save.
 constexpr int kPixelsPerBand = 256 * 1024;
 constexpr int kMostBands = 8;
+constexpr int kPixelsPerSlice = 96 * 1024;
 
 int BandsFor(Size pixels) {
     const int most = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
@@ -119,12 +120,16 @@ Picture Sprite::Rasterize(float pixelsPerUnit, std::string& error, std::optional
     const int rows = (whole.y + count - 1) / count;
     Picture picture(whole);
     std::vector<std::string> errors(count);
+    // Each band is drawn a slice at a time, so that beside the whole picture only a slice of each is held.
+    const int sliceRows = std::max(kPixelsPerSlice / whole.x, 1);
     const auto drawBand = [&](int band) {
-        const int top = band * rows;
-        const Size bandSize(whole.x, std::min(rows, whole.y - top));
-        if (bandSize.y <= 0) return;
-        if (!DrawInto(Band(svg, viewBox, unitScale, top, bandSize), picture, top, bandSize))
+        const int bottom = std::min((band + 1) * rows, whole.y);
+        for (int top = band * rows; top < bottom; top += sliceRows) {
+            const Size slice(whole.x, std::min(sliceRows, bottom - top));
+            if (DrawInto(Band(svg, viewBox, unitScale, top, slice), picture, top, slice)) continue;
             errors[band] = *IMG_GetError() ? IMG_GetError() : "nothing was drawn";
+            return;
+        }
     };
     {
         std::vector<std::jthread> helpers;

@@ -74,7 +74,9 @@ TEST(Shape, FractureGivesClosedPiecesThatKeepTheVolume) {
             for (const Shape& piece : pieces) {
                 ExpectClosed(piece);
                 EXPECT_GT(piece.Volume(), solid.volume / 200);
-                EXPECT_GT(std::ranges::count(piece.GetMesh().vertices, kBlack, &Vertex::color), 0);
+                EXPECT_TRUE(std::ranges::any_of(piece.GetMesh().vertices, [](const Vertex& vertex) {
+                    return Color(vertex.color) == kBlack;
+                }));
                 sum += piece.Volume();
             }
             EXPECT_NEAR(sum, solid.shape.Volume(), 0.01f);

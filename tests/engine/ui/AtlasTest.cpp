@@ -65,6 +65,37 @@ TEST_F(AtlasTest, WhatOnlyTheLastSceneUsedGoesAfterTheNextScenesFirstPaint) {
     EXPECT_EQ(atlas.Of(shared, 1, true).texture, sharedTexture);
 }
 
+TEST_F(AtlasTest, ANewScenesFirstDrawingWaitsUntilTheOldScenesHaveGone) {
+    Screen::SetWindowSize({540, 960});
+    const auto large = [] {
+        return std::make_shared<Sprite>("Large", R"(<svg width="400" height="400"><rect width="400" )"
+                                                 R"(height="400"/></svg>)");
+    };
+    const SpritePtr old = large(), shared = large(), fresh = large();
+    Atlas atlas;
+    std::vector<bool> wasOldGone;
+    std::weak_ptr<Texture> oldTexture;
+    atlas.onLetGo = [&] { wasOldGone.push_back(oldTexture.expired()); };
+    const auto paint = [&](const std::vector<SpritePtr>& sprites) {
+        atlas.Tidy();
+        for (const SpritePtr& sprite : sprites) atlas.Of(sprite, 1, false);
+        atlas.Painted();
+        RunFrames(1);
+    };
+    paint({old, shared});
+    oldTexture = atlas.Of(old, 1, false).texture;
+    const TexturePtr sharedTexture = atlas.Of(shared, 1, false).texture;
+
+    Scenes::Register("Next", [](SceneObject&) {});
+    Scenes::Load("Next");
+    RunFrames(1);
+    paint({shared, fresh});
+    EXPECT_EQ(wasOldGone, std::vector<bool>{true}) << "told once, with the old scene's drawing gone";
+    EXPECT_EQ(atlas.Of(shared, 1, false).texture, sharedTexture) << "shown before the new one, so kept";
+    paint({shared, fresh});
+    EXPECT_EQ(wasOldGone.size(), 1U) << "only a new scene's first paint lets go";
+}
+
 TEST_F(AtlasTest, ASpriteRasterisedAheadMatchesOneDrawnWhenAskedFor) {
     const auto sprite = std::make_shared<Sprite>(
         "Disc", R"(<svg width="300" height="200"><circle cx="150" cy="100" r="90" fill="#ff8000"/></svg>)");
