@@ -21,11 +21,13 @@ void PlaceVertices(std::span<Vertex> target, std::span<const Vertex> source, con
     const glm::mat3 normalAxes =
         glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
         (Mirrors(placement) ? -1.f : 1.f);
+    // Most placements keep the colours, which then need no round trip through floats.
+    const bool isTinted = tint != kWhite;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const Vertex& vertex = source[i];
         const Vec3 normal = normalAxes * vertex.normal;
         target[i] = {axes * vertex.position + origin, normal / std::sqrt(glm::dot(normal, normal) + 1e-30f),
-                     Color(vertex.color) * tint, vertex.uv};
+                     isTinted ? VertexColor(Color(vertex.color) * tint) : vertex.color, vertex.uv};
     }
 }
 
