@@ -70,7 +70,8 @@ Prop Earth() {
                      110, 31, 190, 1),
               Coat::Marking);
     earth.Add(Strewn({Tuft({Rgb(0x7fa23c), Rgb(0xc3d862)}, 1)}, 36, 36, 220, 2), Coat::Marking);
-    earth.Add(Sheet(Cuts(min.x, max.x, 7, 0.22f), Cuts(min.y, max.y, 6, 0.13f)).Paint(EarthAt), Coat::Ground);
+    earth.Add(Sheet(Cuts(min.x, max.x, 7, 0.22f), Cuts(min.y, max.y, 6, 0.13f)).Paint(OncePerPoint(EarthAt)),
+              Coat::Ground);
     return earth.Add(Outskirts(min, max, kEarth.dark), Coat::Ground);
 }
 

@@ -10,8 +10,9 @@ constexpr float kJointsSeenWithin = 130;
 }  // namespace
 
 // The joints lie beside the pieces and not under them, so no pixel is painted twice.
-Shape Lay(const Flooring& flooring, const Shape::Painter& painter) {
+Shape Lay(const Flooring& flooring, const Shape::Painter& anyPainter) {
     const auto& [min, max, piece, joint, stagger, variety, level] = flooring;
+    const Shape::Painter painter = OncePerPoint(anyPainter);
     Shape pieces, joints;
     float shift = 0;
     for (float x = min.x; x < max.x; x += piece.x) {

@@ -1,5 +1,9 @@
 #include "content/scenery/Forms.h"
 
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
 namespace content::scenery {
 namespace {
 
@@ -137,6 +141,24 @@ std::vector<float> Cuts(float first, float last, float step, float growth) {
 
 float Blotches(Vec3 point, float size) {
     return Clamp01(0.5f + 0.75f * Noise(point / size + 0.37f));
+}
+
+Shape::Painter OncePerPoint(Shape::Painter painter) {
+    using Point = std::array<std::uint32_t, 3>;
+    struct Hash {
+        std::size_t operator()(const Point& point) const {
+            return (std::size_t{point[0]} * 73856093) ^ (std::size_t{point[1]} * 19349663) ^
+                   (std::size_t{point[2]} * 83492791);
+        }
+    };
+    auto known = std::make_shared<std::unordered_map<Point, Color, Hash>>();
+    return [painter = std::move(painter), known](Vec3 p) {
+        Point point;
+        std::memcpy(point.data(), &p.x, sizeof(point));
+        const auto [entry, isNew] = known->try_emplace(point);
+        if (isNew) entry->second = painter(p);
+        return entry->second;
+    };
 }
 
 }  // namespace content::scenery

@@ -58,5 +58,8 @@ Shape Sheet(const std::vector<float>& xs, const std::vector<float>& zs);
 std::vector<float> Cuts(float first, float last, float step, float growth = 0);
 // From 0 to 1, in blotches about `size` across.
 float Blotches(Vec3 point, float size);
+// The same painter, asked once for each point: corners shared by neighbouring faces are painted once, which
+// matters where the painter draws on noise. The painter must give one colour for one point.
+Shape::Painter OncePerPoint(Shape::Painter painter);
 
 }  // namespace content::scenery

@@ -22,11 +22,11 @@ Shape MownSheet(float left, float right, const std::vector<float>& zs, bool ligh
     constexpr float kColumn = 3, kFineReach = 66;
     const bool fine = std::max(std::abs(left), std::abs(right)) <= kFineReach;
     const std::vector<float> xs = fine ? Cuts(left, right, kColumn) : std::vector{left, right};
-    return Sheet(xs, zs).Paint([=](Vec3 p) {
+    return Sheet(xs, zs).Paint(OncePerPoint([=](Vec3 p) {
         const Color grass = Lerp(kGrass.dark, kGrass.light, Blotches(p, 42));
         const Color parched = Lerp(grass, kDryGrass, 0.6f * std::max(0.f, Blotches(p, 23) - 0.6f));
         return parched.Shaded((lighter ? 1.02f : 0.92f) * (0.92f + 0.16f * Blotches(p, 3.5f)));
-    });
+    }));
 }
 
 // Flat spots scattered over the lane from `nearest` to `farthest`, each with a rim of the outer colour

@@ -35,8 +35,9 @@ Prop Yard() {
              Coat::Marking);
     yard.Add(Lay({{-90, kDeckBack}, {90, kDeckEnd}, {3.6f, 46}, 0.2f, 0.41f, 0.07f}, wood), Coat::Ground);
     yard.Add(Lay({{-kPath, kDeckEnd}, {kPath, kYardEnd}, {9, 13}, 0.4f, 0.5f, 0.06f}, paving), Coat::Ground);
-    yard.Add(Sheet(Cuts(kPath, 90, 16), Cuts(kDeckEnd, kYardEnd, 8, 0.12f)).Mirror().Paint(grass),
-             Coat::Ground);
+    yard.Add(
+        Sheet(Cuts(kPath, 90, 16), Cuts(kDeckEnd, kYardEnd, 8, 0.12f)).Mirror().Paint(OncePerPoint(grass)),
+        Coat::Ground);
     yard.Add(Sheet({90, kYardHalfWidth}, Cuts(kDeckBack, kYardEnd, 40)).Mirror().Paint(grass), Coat::Ground);
     return yard.Add(Outskirts({-kYardHalfWidth, kDeckBack}, {kYardHalfWidth, kYardEnd}, Rgb(0x6a9c45)),
                     Coat::Ground);
