@@ -50,6 +50,16 @@ const Collider::Placement& Collider::Place() const {
     return placement;
 }
 
+// The segment is taken into the shape's own space, which is exact under any scale.
+std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
+    const Placement& placement = Place();
+    if (placement.isFlat) return std::nullopt;
+    const Mat4& toShape = placement.toShape;
+    const auto crossing = Geometry().Cross(toShape * Vec4(from, 1), toShape * Vec4(to, 1));
+    if (!crossing) return std::nullopt;
+    return Entry{crossing->fraction, Normalized(Vec4(crossing->normal, 0) * toShape)};
+}
+
 void Collider::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
@@ -41,6 +43,14 @@ public:
         bool isFlat = false;
     };
     const Placement& Place() const;
+
+    // Where the segment first enters the outside of the shape, as a share of its length, and the outward
+    // normal there; nothing for a shape squashed flat.
+    struct Entry {
+        float fraction;
+        Vec3 normal;
+    };
+    std::optional<Entry> Cross(Vec3 from, Vec3 to) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -33,16 +33,12 @@ bool PassesThrough(const Bounds& box, Vec3 from, Vec3 to) {
     return true;
 }
 
-// The segment is taken into the shape's own space, which is exact under any scale.
 std::optional<RayHit> CrossOne(Collider& collider, Vec3 from, Vec3 to) {
-    const Collider::Placement& placement = collider.Place();
-    if (placement.isFlat || !PassesThrough(placement.box, from, to)) return std::nullopt;
-    const Mat4& toShape = placement.toShape;
-    const auto crossing = collider.Geometry().Cross(toShape * Vec4(from, 1), toShape * Vec4(to, 1));
-    if (!crossing) return std::nullopt;
-    const Vec3 normal = Normalized(Vec4(crossing->normal, 0) * toShape);
-    return RayHit{collider, Lerp(from, to, crossing->fraction), normal,
-                  glm::distance(from, to) * crossing->fraction};
+    if (!PassesThrough(collider.Place().box, from, to)) return std::nullopt;
+    const auto entry = collider.Cross(from, to);
+    if (!entry) return std::nullopt;
+    return RayHit{collider, Lerp(from, to, entry->fraction), entry->normal,
+                  glm::distance(from, to) * entry->fraction};
 }
 
 bool CanTouch(const Collider* collider) {

@@ -83,7 +83,7 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     supports.push_back({Object().First<Collider>(), Object().PoseVersion(), Object().WorldMatrix()});
     for (const Ref<const Collider>& collider : touched) {
         const SceneObject& object = collider->Object();
-        supports.push_back({collider, object.PoseVersion(), object.WorldMatrix()});
+        supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider)});
     }
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Remove(*this);
@@ -100,10 +100,32 @@ bool RigidBody::IsDisturbed() {
         if (isGone && i > 0) return true;
         const SceneObject& object = i == 0 ? Object() : collider->Object();
         if (object.PoseVersion() == support.poseVersion) continue;
-        if (HasMoved(support.pose, object.WorldMatrix())) return true;
+        if (HasMoved(support.pose, object.WorldMatrix()) && !(i > 0 && StillBears(support))) return true;
         support.poseVersion = object.PoseVersion();
     }
     return false;
+}
+
+// A floor that has moved but still lies where it did under the body's middle, at the same slope, holds the
+// body as it did: a turntable turning under a piece, say. Waking the body would only have it settle again.
+bool RigidBody::StillBears(const Support& support) const {
+    if (!support.floor) return false;
+    const auto now = FloorOn(*support.collider);
+    return now && glm::distance(now->first, support.floor->first) <= kCreep &&
+           glm::distance(now->second, support.floor->second) <= kCreepTurn;
+}
+
+std::pair<Vec3, Vec3> RigidBody::PlumbLine() const {
+    const Collider* own = Object().First<Collider>();
+    const Vec3 middle = MassCenter();
+    return {middle, middle - kUp * (own ? 2 * own->WorldRadius() + kCreep : kCreep)};
+}
+
+std::optional<std::pair<Vec3, Vec3>> RigidBody::FloorOn(const Collider& collider) const {
+    const auto [from, to] = PlumbLine();
+    const auto entry = collider.Cross(from, to);
+    if (!entry) return std::nullopt;
+    return std::pair(Lerp(from, to, entry->fraction), entry->normal);
 }
 
 Vec3 RigidBody::MassCenter() const {

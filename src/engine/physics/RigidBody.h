@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -38,6 +40,9 @@ public:
     // Pushes away from `center`, fading to nothing at `radius`.
     void AddExplosionForce(float force, Vec3 center, float radius);
 
+    // It has come to rest and left the simulation, standing as scenery until something wakes it.
+    bool IsResting() const { return hasSettled && !isAwake; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -50,6 +55,8 @@ private:
         Ref<const Collider> collider;
         std::uint32_t poseVersion = 0;
         Mat4 pose;
+        // Where the plumb line from the body's middle met it then, if it did: the point and the normal.
+        std::optional<std::pair<Vec3, Vec3>> floor;
     };
 
     void Wake();
@@ -58,6 +65,10 @@ private:
     // or has gone since.
     bool IsDisturbed();
     Vec3 MassCenter() const;
+    // The plumb line from the body's middle down past its foot, and where it meets `collider`.
+    std::pair<Vec3, Vec3> PlumbLine() const;
+    std::optional<std::pair<Vec3, Vec3>> FloorOn(const Collider& collider) const;
+    bool StillBears(const Support& support) const;
 
     Vec3 velocity;
     // Radians a second.

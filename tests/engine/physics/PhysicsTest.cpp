@@ -284,6 +284,26 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
     EXPECT_LT(box.Position().y, -20);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts) {
+    auto& turntable = At("turntable", {}).Add<BoxCollider>(Vec3(30, 2, 30));
+    SceneObject& box = At("box", {6, 2, 4});
+    auto& body = Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_TRUE(body.IsResting());
+    const Vec3 rest = box.Position();
+
+    turntable.Animate().LocalAngles({0, 360, 0}, 4).SetEase(Ease::Linear);
+    for (int check = 0; check < 16; ++check) {
+        RunSeconds(0.25f);
+        EXPECT_TRUE(body.IsResting()) << "at " << check * 0.25f << " s";
+    }
+    EXPECT_EQ(box.Position(), rest);
+
+    turntable.Animate().LocalAngles({0, 360, 40}, 0.5f);
+    RunSeconds(1.5f);
+    EXPECT_LT(box.Position().y, rest.y - 2) << "it slid off the slope";
+}
+
 TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
     At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
     SceneObject& box = At("box", {0, 1, 0});
