@@ -12,6 +12,20 @@ Shape Clump(float radius, int sides, int seed) {
     return Shape::Sphere(radius, sides).Jitter(radius * 0.13f, seed).Turn({seed * 23.f, seed * 71.f, 0});
 }
 
+// Leaves stop an arrow a little inside where they are seen, so that the camera that rides in behind it stays
+// out in the open; a box for each clump or tier holds closer to their round outline than one for the whole.
+constexpr float kLeafDepth = 0.8f;
+
+Bounds InClump(Vec3 centre, float radius) {
+    return {centre - radius * kLeafDepth, centre + radius * kLeafDepth};
+}
+
+Bounds InTier(float radius, float height, float base) {
+    constexpr float kWidth = 0.6f, kHeight = 0.4f;
+    return {{-kWidth * radius, base, -kWidth * radius},
+            {kWidth * radius, base + kHeight * height, kWidth * radius}};
+}
+
 Shape Cloud(Tones tones, RandomStream& random) {
     constexpr int kPuffs = 5;
     static const Shape puff =
@@ -30,31 +44,35 @@ Shape Cloud(Tones tones, RandomStream& random) {
 
 Prop LeafyTree(Tones leaves, int seed) {
     constexpr int kBoughs = 4;
-    Shape crown = Clump(21, 8, seed).Move({0, 62, 0});
+    constexpr Vec3 kMiddle{0, 62, 0};
+    constexpr float kMiddleRadius = 21;
+    Prop tree;
+    Shape crown = Clump(kMiddleRadius, 8, seed).Move(kMiddle);
+    tree.Block(InClump(kMiddle, kMiddleRadius), Surface::Soft);
     Shape boughs;
     for (int i = 0; i < kBoughs; ++i) {
         const float wobble = Scatter(Vec3(i), seed);
         const Vec3 tip = AtBearing(i * 360.f / kBoughs + 25 * wobble, 16, 46 + 6 * wobble);
-        crown.Add(Clump(14.5f - 2 * wobble, 7, seed + i), tip);
+        const float radius = 14.5f - 2 * wobble;
+        crown.Add(Clump(radius, 7, seed + i), tip);
+        tree.Block(InClump(tip, radius), Surface::Soft);
         if (i % 2 == 0) boughs.Add(Strut({0, 24, 0}, tip, 2.4f));
     }
     crown.Paint(leaves.dark, leaves.light).Mottle(0.05f, seed);
     const Shape trunk = Shape::Lathe({{5, 0}, {3.2f, 5}, {2.4f, 46}}, 6).Paint(kDarkTimber, kTimber);
-    return Prop()
-        .Solid(trunk, Surface::Soft)
-        .Add(boughs.Paint(kDarkTimber))
-        .Add(crown)
-        .Block({{-19, 37, -19}, {19, 74, 19}}, Surface::Soft);
+    return tree.Solid(trunk, Surface::Soft).Add(boughs.Paint(kDarkTimber)).Add(crown);
 }
 
 Prop Pine(Tones needles, int seed) {
+    Prop pine;
     Shape tiers;
     for (int tier = 0; tier < 4; ++tier) {
-        tiers.Add(Shape::Cone(22 - 4.5f * tier, 34 - 2.f * tier, 7).Paint(needles.dark, needles.light),
-                  {0, 12 + 16.f * tier, 0}, tier * 25.f);
+        const float radius = 22 - 4.5f * tier, height = 34 - 2.f * tier, base = 12 + 16.f * tier;
+        tiers.Add(Shape::Cone(radius, height, 7).Paint(needles.dark, needles.light), {0, base, 0},
+                  tier * 25.f);
+        pine.Block(InTier(radius, height, base), Surface::Soft);
     }
-    return Prop()
-        .Add(Strut({}, {0, 14, 0}, 5).Paint(kDarkTimber))
+    return pine.Add(Strut({}, {0, 14, 0}, 5).Paint(kDarkTimber))
         .Add(tiers.Jitter(1.2f, seed).Mottle(0.05f, seed))
         .Block({{-9, 0, -9}, {9, 66, 9}}, Surface::Soft);
 }

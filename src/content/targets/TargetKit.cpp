@@ -19,6 +19,27 @@ namespace targets {
 namespace {
 
 constexpr float kCloseUpFieldOfView = 60;
+// From the front right, and a little above.
+const Vec3 kCloseUpSight = Normalized({-0.42f, -0.2f, 1});
+
+// Each time it is switched on, looks at its subject from the front right of the player's view, at the
+// distance that it was built at, however what carries it has turned since: a dish's camera would otherwise
+// ride its spinning table round behind the booth.
+class FrontRightView : public Component {
+public:
+    // Both in the parent's space, as built.
+    FrontRightView(Vec3 subject, Vec3 eye) : subject(subject), eye(eye) {}
+
+    void OnEnable() override {
+        const SceneObject& parent = *Object().Parent();
+        const Vec3 centre = parent.ToWorld(subject);
+        Object().SetPosition(centre - kCloseUpSight * glm::distance(parent.ToWorld(eye), centre));
+        Object().SetRotation(LookRotation(kCloseUpSight));
+    }
+
+private:
+    Vec3 subject, eye;
+};
 
 Color ColorNamed(std::string_view name) {
     constexpr std::pair<std::string_view, Color> kColors[] = {{"red", kRed},       {"green", kGreen},
@@ -46,11 +67,10 @@ void RegisterTarget(std::string name, void (*make)(SceneObject&, const Style&), 
 }
 
 SceneObject& AddCloseUp(SceneObject& parent, Vec3 subject, float distance) {
-    const Vec3 sight = Normalized({-0.42f, -0.2f, 1});
-    SceneObject& camera =
-        AddCamera(parent, "Camera", subject - sight * distance, kCloseUpPriority, kCloseUpFieldOfView)
-            .Object();
-    camera.SetLocalRotation(LookRotation(sight));
+    const Vec3 eye = subject - kCloseUpSight * distance;
+    SceneObject& camera = AddCamera(parent, "Camera", eye, kCloseUpPriority, kCloseUpFieldOfView).Object();
+    camera.SetLocalRotation(LookRotation(kCloseUpSight));
+    camera.Add<FrontRightView>(subject, eye);
     return camera;
 }
 

@@ -4,6 +4,7 @@
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/Tag.h"
 #include "game/targets/levels/WaveMananger.h"
+#include "game/targets/targets/ShatteringTargets.h"
 #include "support/PlayTest.h"
 
 namespace playtest {
@@ -199,6 +200,34 @@ TEST_F(PlayTest, ABottleBreaksWithItsNeckWhole) {
     const Bounds neck = shards.back(), below = shards[shards.size() - 2];
     EXPECT_LT(std::max(neck.Size().x, neck.Size().z), 3.5f);
     EXPECT_LE(below.max.y, neck.min.y + 0.01f);
+}
+
+// The dishes of level 3 spin on their tables, and their close-up camera with them; whichever way a table has
+// turned, the close-up looks at its dish from the player's side.
+TEST_F(PlayTest, ACloseUpOnATurntableLooksAtItsDishFromTheFront) {
+    EnterLevel(3);
+    const std::vector<Ref<DishScript>> dishes = Scenes::FindAll<DishScript>();
+    ASSERT_EQ(dishes.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject& dish = dishes[i]->Object();
+        SceneObject* table = &dish;
+        while (table->Name() != "Turntable") table = table->Parent().Get();
+        table->SetLocalAngles(table->LocalAngles() + Vec3(0, 90.f * i, 0));
+
+        dishes[i]->AddGrivacy();
+        driver->Step();
+        const auto cameras = table->GetAllInSubtree<Camera>();
+        const auto shown =
+            std::ranges::find_if(cameras, [](const auto& camera) { return camera->IsRunning(); });
+        ASSERT_NE(shown, cameras.end());
+        const SceneObject& eye = (*shown)->Object();
+        const Vec3 sight = eye.Parent()->Position() - eye.Position();
+        EXPECT_GT(eye.Forward().z, 0.8f);
+        EXPECT_GT(sight.z, 0);
+        EXPECT_GT(glm::dot(Normalized(sight), eye.Forward()), 0.99f);
+        driver->Wait(3.5f);
+    }
 }
 
 // The levels on which a script looks elsewhere for its camera.

@@ -21,6 +21,15 @@ T& Hidden(T& part) {
     return part;
 }
 
+// Keeps the copper medal's score under the medal, wherever the rules place it along the bar, but apart from
+// it: the medal spins round when it is won, and its number would show mirrored.
+class UnderMedal : public Component {
+public:
+    Ref<SceneObject> medal;
+
+    void OnFrame() override { Object().SetLocalX(medal->LocalPosition().x); }
+};
+
 // It starts above the top edge, and the rules slide it down by its height.
 SceneObject& AddSlidingBar(SceneObject& parent, std::string_view name) {
     constexpr float kHeight = 320;
@@ -40,8 +49,9 @@ void AddMedalBar(UIStatusView& view, SceneObject& panel) {
     view.image_Gold = AddIcon(bar, "MedalGold", At(0, 0, 96));
     view.text_TargetScore =
         AddLabel(panel, "TargetScore", Left(228, -8, 96, 50), "", Outlined(42, kCream).Left());
-    view.text_LowPoint =
-        AddLabel(view.image_Copper->Object(), "LowPoint", Bottom(0, -12, 100, 40), "", Outlined(34));
+    // Just below the medal, which is 80 high.
+    view.text_LowPoint = AddLabel(bar, "LowPoint", At(0, -52, 100, 40), "", Outlined(34));
+    view.text_LowPoint->Object().Add<UnderMedal>().medal = view.image_Copper->Object();
 }
 
 void AddScorePanel(UIStatusView& view, SceneObject& bar) {

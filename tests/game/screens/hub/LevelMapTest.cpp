@@ -112,6 +112,31 @@ TEST_F(LevelMap, TheMarkerCoversNoMedalOnAnyNodeOfAPage) {
     }
 }
 
+// The map scrolls up and down under the round buttons at either side of the hub, so no medal may lie in
+// their columns, whatever the scroll.
+TEST_F(LevelMap, NoMedalLiesUnderTheButtonsAtTheSides) {
+    Enter(16);
+    const SceneObject& shortcuts = *hub->btn_Mission->Object().Parent();
+    std::vector<Rect> columns;
+    for (const SceneObject* button : shortcuts.Children()) {
+        for (const SceneObject* part : std::array<const SceneObject*, 2>{button, &button->Child("Plate")})
+            columns.push_back(RectLayout::Of(*part)->BoundsIn(Content()));
+    }
+    ASSERT_EQ(columns.size(), 8u);
+
+    std::set<std::string> seen, hidden;
+    for (const Ref<Button>& node : Content().GetAllInSubtree<Button>()) {
+        const Rect medal = RectLayout::Of(node->Object().Child("Medal"))->BoundsIn(Content());
+        seen.insert(node->Object().Name());
+        for (const Rect& column : columns) {
+            if (medal.min.x < column.max.x && column.min.x < medal.max.x)
+                hidden.insert(node->Object().Name());
+        }
+    }
+    EXPECT_GE(seen.size(), 15u);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 TEST_F(LevelMap, ListKeepsItsWindowWhenEntriesComeAndGo) {
     Enter(1);
     auto& list = hub->BgScrollView->Require<ScrollList>();
