@@ -70,6 +70,12 @@ void Run(Runtime& runtime, Window& window, Camera* turning) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view picture = argc > 1 ? argv[1] : "";
+    if (argc > 2 || picture.starts_with('-')) {
+        const bool isHelp = picture == "-h" || picture == "--help";
+        fmt::print(isHelp ? stdout : stderr, "Usage: draw_benchmark [FILE.png]\n");
+        return isHelp ? 0 : 2;
+    }
     Runtime runtime;
     Window window({.size = Size(540, 960), .isOffscreen = true});
     Camera& camera = BuildSampleScene(kTrees);
@@ -80,7 +86,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         runtime.RunFrame();
         window.Draw();
-        window.Read().SavePng(argv[1]);
+        window.Read().SavePng(std::string(picture));
     }
     return Faults::Count();
 }
