@@ -18,8 +18,6 @@ public:
 
     // The centre, then the radius.
     bool Touches(Vec4 sphere) const { return !IsBeyond(sphere, kAllPlanes); }
-    // Wholly within every plane.
-    bool Holds(Vec4 sphere) const { return Across(sphere, kAllPlanes) == 0; }
     // Whether the sphere lies wholly beyond one of these planes.
     bool IsBeyond(Vec4 sphere, Planes planes) const;
     // Those of these planes that the sphere reaches across, or beyond. What a sphere lies wholly within
