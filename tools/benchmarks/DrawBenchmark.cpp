@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     Run(runtime, window, nullptr);
     Run(runtime, window, &camera);
-    if (argc > 1) {
+    if (!picture.empty()) {
         runtime.RunFrame();
         window.Draw();
         window.Read().SavePng(std::string(picture));
