@@ -119,17 +119,18 @@ ParticleSystem& Pop(SceneObject& object, Color rubber) {
 }
 
 ParticleSystem& Explosion(SceneObject& object) {
-    const Settings smoke{.burst = 16,
+    // Billows lit from above, soot near the blast and pale at the edge, so the cloud has a shape.
+    const Settings smoke{.burst = 18,
                          .life = {1, 1.8f},
                          .speed = {8, 24},
                          .size = {4, 7},
                          .growth = 1.7f,
-                         .color = Rgb(0x4a4852, 0.75f),
-                         .otherColor = Rgb(0x9a9498, 0.75f),
-                         .radius = 2,
+                         .color = Rgb(0x6e6478, 0.9f),
+                         .otherColor = Rgb(0xd8ccc4, 0.9f),
+                         .radius = 2.5f,
                          .gravity = -14,
                          .drag = 3,
-                         .look = Look::Dot};
+                         .look = Look::Puff};
     const Settings fire{.burst = 26,
                         .life = {0.35f, 0.8f},
                         .speed = {10, 42},

@@ -69,6 +69,13 @@ void ParticleSystem::Emit(Vec3 position) {
                       Draw({0, 2 * kPi}), Draw({-6, 6}), Draw(settings.life)});
 }
 
+// A puff's shading follows the screen, so that its lit side is up however the speck spins.
+Vec2 ParticleSystem::ShadingPlace(Vec2 uv, Vec3 offset, float half, const View& view) const {
+    if (settings.look != Look::Puff || half <= 0) return uv;
+    const Vec3 onScreen = Inverse(view.rotation) * offset;
+    return Vec2(onScreen.x, onScreen.y) / half;
+}
+
 void ParticleSystem::AppendTriangles(Mesh& mesh, const View& view) const {
     const Vec3 sight = view.rotation * kForward;
     for (const Speck& speck : specks) {
@@ -82,8 +89,10 @@ void ParticleSystem::AppendTriangles(Mesh& mesh, const View& view) const {
         const Vec3 across = glm::cross(sight, heading) * half;
         const Color color = speck.color.WithAlpha(speck.color.a * Clamp01(2.5f * (1 - t)));
         for (const Vec2 uv : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            mesh.vertices.push_back(Corner(speck.position + along * uv.x + across * uv.y, color, uv,
-                                           settings.look, settings.glow));
+            const Vec3 offset = along * uv.x + across * uv.y;
+            mesh.vertices.push_back(Corner(speck.position + offset, color,
+                                           ShadingPlace(uv, offset, half, view), settings.look,
+                                           settings.glow));
         }
         CloseFan(mesh, 4);
     }

@@ -64,6 +64,7 @@ private:
     };
 
     void Emit(Vec3 position);
+    Vec2 ShadingPlace(Vec2 uv, Vec3 offset, float half, const View& view) const;
 
     Transient<std::vector<Speck>> specks;
     bool isEmitting = false;

@@ -8,8 +8,9 @@ namespace engine {
 // A component that builds see-through triangles for each view: particles and trails.
 class Billboards : public Animated {
 public:
-    // What the particle shader makes of a quad; it travels in the normal's x.
-    enum class Look { Soft, Dot, Star, Chip };
+    // What the particle shader makes of a quad; it travels in the normal's x. A puff is a cloud
+    // lit from above, so its corners carry screen-aligned coordinates rather than spun ones.
+    enum class Look { Soft, Dot, Star, Chip, Puff };
 
     virtual void AppendTriangles(Mesh& mesh, const View& view) const = 0;
 
