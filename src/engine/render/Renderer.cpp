@@ -101,6 +101,7 @@ Renderer::Statistics Renderer::Draw(const DrawList& worldUi, const DrawList& scr
 
     BindWindow();
     Clear(1);
+    DrawSideBars();
     if (const Camera* camera = Camera::Main()) scene.lastView = camera->GetView();
     if (scene.lastView) DrawScreenView(*scene.lastView, worldUi);
 
@@ -334,6 +335,19 @@ void Renderer::SetLight() {
     globals.Set("_Zenith", atmosphere.zenith).Set("_Horizon", atmosphere.horizon);
     globals.Set("_Haze", Vec4(atmosphere.hazeStart, 1 / (atmosphere.hazeEnd - atmosphere.hazeStart), 0, 0));
     globals.Set("_Floor", atmosphere.shadowBox.min.y);
+}
+
+// A window wider than a portrait shows bars at the sides; they get a backdrop rather than bare black.
+void Renderer::DrawSideBars() {
+    if (Screen::Left() <= 0) return;
+    const Size window = Screen::WindowSize();
+    glViewport(0, 0, window.x, window.y);
+    glDisable(GL_DEPTH_TEST);
+    SetBlending(false);
+    const float left = static_cast<float>(Screen::Left());
+    globals.Set("_Bars", Vec4(left, left + static_cast<float>(Screen::Width()), window.y, 0));
+    DrawFullScreen(Material("side_bars"));
+    BindWindow();
 }
 
 void Renderer::BindWindow() {

@@ -43,6 +43,7 @@ private:
     void SetView(const View& view, const Mat4& clipping);
     void SetLight();
     static void BindWindow();
+    void DrawSideBars();
 
     int samples;
     bool isSoftware;
