@@ -137,8 +137,7 @@ void MakeCans(SceneObject& object, const Style& style) {
 void AddSlats(SceneObject& holder) {
     constexpr float kSize = models::kCrateSize;
     const Vec3 size(kSize - 2, kSize / 3 - 0.3f, 0.7f);
-    const MeshPtr mesh =
-        MeshOf(KeyOf("Slat"), 0, [=] { return Shape::Box(size).Paint(models::kCratePine).Mottle(0.15f); });
+    const MeshPtr mesh = MeshOf(KeyOf("Slat"), 0, [=] { return models::CrateSlat(size); });
     for (int i = 0; i < 12; ++i) {
         const float yaw = 90.f * (i % 4);
         const int layer = i / 4 - 1;

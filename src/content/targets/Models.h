@@ -85,6 +85,8 @@ Vec3 RotorHub(int index);
 // About the z axis.
 Shape Rotor();
 Shape Crate();
+// One plank of a crate's side, as it flies off: grained pine held by a dark cleat at each end.
+Shape CrateSlat(Vec3 size);
 // Around the origin, with a skin towards the player.
 Shape BassDrum(Color shell);
 Shape Lantern(Color paper);

@@ -185,4 +185,21 @@ Shape Crate() {
     return crate.Move({0, kCrateSize / 2, 0});
 }
 
+Shape CrateSlat(Vec3 size) {
+    constexpr Color kGrain = Rgb(0xb98040), kCleat = Rgb(0x8a5a30);
+    constexpr float kCleatWidth = 1.1f;
+    // The outer face is -z, as the slat lies on the crate.
+    const float face = -size.z / 2 - 0.02f;
+    Shape slat = Shape::RoundedBox(size, 0.12f).Paint(kCratePine).Mottle(0.18f);
+    for (const float y : {-0.3f, 0.2f})
+        slat.Add(Shape::Box({size.x * 0.6f, 0.12f, 0.04f})
+                     .Move({y * size.x * 0.3f, y * size.y, face})
+                     .Paint(kGrain));
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 end(side * (size.x - kCleatWidth + 0.1f) / 2, 0, 0.15f);
+        slat.Add(Shape::Box({kCleatWidth, size.y + 0.12f, size.z + 0.3f}).Move(end).Paint(kCleat));
+    }
+    return slat;
+}
+
 }  // namespace content::models
