@@ -150,10 +150,12 @@ HudParts BuildHud(SceneObject& scene) {
     SceneObject& drag = AddGroup(root, "Drag");
     ShowWhile(drag, [] { return Game().isDown; });
     // The aim turns while the finger is away from the gliding anchor, so the two must read clearly against
-    // both sky and ground: a cream ring for the anchor, a navy dot for the finger.
+    // both sky and ground: a cream ring for the anchor, a navy-rimmed ring for the finger. The finger's mark
+    // is open in the middle, so that it never hides the target it is steered over.
     SceneObject& anchor =
         AddImage(drag, "Anchor", At(0, 0, 170), "Ui/Ring", kCream.WithAlpha(0.75f)).Object();
-    SceneObject& finger = AddImage(drag, "Finger", At(0, 0, 90), "Ui/Circle", kNavy.WithAlpha(0.6f)).Object();
+    SceneObject& finger =
+        AddImage(drag, "Finger", At(0, 0, 96), "Ui/Hud/Touch", kWhite.WithAlpha(0.9f)).Object();
     view.FlashPage = Hidden(AddImage(root, "Flash", At(0, 0, 420), "Ui/Glow"));
     view.btn_Cancel =
         Hidden(AddButton(root, "CancelButton", BottomLeft(150, 90, 240, 110), "CANCEL", Hue::Red));
