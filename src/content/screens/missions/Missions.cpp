@@ -15,6 +15,12 @@ constexpr Vec2 kRowSize{836, 250};
 constexpr Vec2 kRowSpacing{14, 14};
 constexpr int kRowsShown = 5;
 
+Font CountFont() {
+    Font font = Outlined(46);
+    font.style.outline = 0.14f;
+    return font;
+}
+
 // A finished mission stands out in amber.
 class RowLook : public Component {
 public:
@@ -33,10 +39,12 @@ SceneObject& AddRow(SceneObject& parent) {
     AddIcon(row, "Coins", Left(96, 36, 124));
     AddLabel(row, "Num", Left(96, -56, 160, 56), "", Outlined(48, kYellow));
     AddLabel(row, "TitleText", Left(400, 48, 410, 116), "", Ink(48).Left().Wrapped());
-    AddBar(row, "Slider", Left(396, -54, 410, 60));
-    AddLabel(row, "NowText", Left(310, -54, 144, 50), "", Outlined(38).Right());
-    AddLabel(row, "Slash", Left(396, -54, 30, 50), "/", Outlined(38));
-    AddLabel(row, "TargetText", Left(482, -54, 144, 50), "", Outlined(38).Left());
+    // The count sits on the bar, so it is large and heavily outlined to read on the green fill as on the
+    // dark.
+    AddBar(row, "Slider", Left(396, -54, 410, 66));
+    AddLabel(row, "NowText", Left(306, -52, 150, 60), "", CountFont().Right());
+    AddLabel(row, "Slash", Left(396, -52, 34, 60), "/", CountFont());
+    AddLabel(row, "TargetText", Left(486, -52, 150, 60), "", CountFont().Left());
     AddButton(row, "ClickButton", Right(-118, 2, 190, 130), "");
     row.Add<RowLook>();
     row.SetActive(false);
