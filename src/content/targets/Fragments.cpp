@@ -70,13 +70,14 @@ void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
 Fractured Fracture(models::Breakable model, float drop, int count) {
     model.body.Move({0, -drop, 0});
     model.trim.Move({0, -drop, 0});
+    const Shape::CutLook cut{model.inside, model.rind};
     std::vector<Shape> hulls;
     if (model.neckBreak > 0) {
         const Vec3 snap(0, model.neckBreak - drop, 0);
-        hulls = model.body.KeepBehind(snap, kUp, model.inside).Fracture(count - 1, model.inside);
-        hulls.push_back(model.body.KeepBehind(snap, -kUp, model.inside));
+        hulls = model.body.KeepBehind(snap, kUp, cut).Fracture(count - 1, cut);
+        hulls.push_back(model.body.KeepBehind(snap, -kUp, cut));
     } else {
-        hulls = model.body.Fracture(count, model.inside);
+        hulls = model.body.Fracture(count, cut);
     }
     std::vector<Mesh> looks;
     looks.reserve(hulls.size());

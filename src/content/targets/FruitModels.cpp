@@ -114,12 +114,14 @@ Shape HalfApple(Color skin) {
 Breakable Melon() {
     const std::vector<Vec3> stalk =
         Spline({{0, -0.3f, 0}, {0.1f, 0.9f, 0}, {0.9f, 1.5f, 0}, {1.5f, 0.9f, 0}}, 3);
-    return {MelonRind(), Shape::Tube(stalk, {0.4f, 0.15f}, 6).Paint(kStalk).Move({0, kMelonHeight, 0}),
-            kMelonFlesh};
+    return {.body = MelonRind(),
+            .trim = Shape::Tube(stalk, {0.4f, 0.15f}, 6).Paint(kStalk).Move({0, kMelonHeight, 0}),
+            .inside = kMelonFlesh,
+            .rind = kMelonRind};
 }
 
 Shape HalfMelon() {
-    Shape face = CutFace(MelonProfile(), 0.95f, 0.2f, Rgb(0xe9f7c8))
+    Shape face = CutFace(MelonProfile(), 0.95f, 0.2f, kMelonRind)
                      .Add(CutFace(MelonProfile(), 0.85f, 0.3f, kMelonFlesh));
     return FarHalf(MelonRind(),
                    face.Add(Pips(6, 1.7f, kMelonHeight / 2)).Add(Pips(11, 3.3f, kMelonHeight / 2)));

@@ -17,6 +17,8 @@ struct Breakable {
     bool isGlass = false;
     // Above the foot, where a level break first snaps off the neck whole, as one fragment; 0 for none.
     float neckBreak = 0;
+    // The pale band along a broken edge where it meets the skin, for a fruit with a thick rind.
+    std::optional<Color> rind;
 
     Shape Whole() const { return Shape(body).Add(trim); }
 };
@@ -25,6 +27,7 @@ struct Breakable {
 
 inline constexpr Color kAppleFlesh = Rgb(0xfff1c2);
 inline constexpr Color kMelonFlesh = Rgb(0xf5404f);
+inline constexpr Color kMelonRind = Rgb(0xe9f7c8);
 inline constexpr Color kPineappleFlesh = Rgb(0xffdf4d);
 
 Breakable Apple(Color skin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/render/Mesh.h"
@@ -78,10 +79,25 @@ public:
     // Rounds off the shading of edges that are flatter than `crease` degrees.
     Shape& Smooth(float crease = 50);
 
+    // How a cut face looks: `inside`, or with a band of `rind` along the edges where it meets the skin, as a
+    // melon shows its pale rind. Where one cut crosses another, the edge along the older face has no band.
+    struct CutLook {
+        Color inside;
+        std::optional<Color> rind;
+        // Of the way from the face's middle to its edge.
+        float rindWidth = 0.14f;
+    };
+
     // Cuts a closed shape into that many closed pieces, whose cut faces have the colour `inside`.
-    std::vector<Shape> Fracture(int count, Color inside, int seed = 0) const;
+    std::vector<Shape> Fracture(int count, Color inside, int seed = 0) const {
+        return Fracture(count, CutLook{inside}, seed);
+    }
+    std::vector<Shape> Fracture(int count, const CutLook& look, int seed = 0) const;
     // What lies behind the plane through `point` that faces `normal`, closed by a cut face of `inside`.
-    Shape KeepBehind(Vec3 point, Vec3 normal, Color inside) const;
+    Shape KeepBehind(Vec3 point, Vec3 normal, Color inside) const {
+        return KeepBehind(point, normal, CutLook{inside});
+    }
+    Shape KeepBehind(Vec3 point, Vec3 normal, const CutLook& look) const;
     float Volume() const;
     Bounds GetBounds() const { return BoundsOf(mesh); }
     const Mesh& GetMesh() const { return mesh; }

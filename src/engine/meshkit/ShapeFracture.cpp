@@ -38,7 +38,7 @@ Vec3 CenterOfMass(const Mesh& mesh) {
 
 }  // namespace
 
-std::vector<Shape> Shape::Fracture(int count, Color inside, int seed) const {
+std::vector<Shape> Shape::Fracture(int count, const CutLook& look, int seed) const {
     RandomStream random(seed);
     std::vector<Shape> pieces{*this};
     while (std::ssize(pieces) < count) {
@@ -46,16 +46,24 @@ std::vector<Shape> Shape::Fracture(int count, Color inside, int seed) const {
         const Bounds bounds = largest->GetBounds();
         const Vec3 normal = CutDirection(bounds.Size(), random);
         const Vec3 point = CenterOfMass(largest->mesh) + normal * bounds.Size() * random.Float(-0.1f, 0.1f);
-        Shape other = largest->KeepBehind(point, -normal, inside);
-        *largest = largest->KeepBehind(point, normal, inside);
+        Shape other = largest->KeepBehind(point, -normal, look);
+        *largest = largest->KeepBehind(point, normal, look);
         pieces.push_back(std::move(other));
     }
     return pieces;
 }
 
-Shape Shape::KeepBehind(Vec3 point, Vec3 normal, Color inside) const {
+Shape Shape::KeepBehind(Vec3 point, Vec3 normal, const CutLook& look) const {
+    struct Edge {
+        Vec3 from, to;
+        bool onSkin;
+    };
+    const auto isCutFace = [&](const VertexColor& color) {
+        return color.bytes == VertexColor(look.inside).bytes ||
+               (look.rind && color.bytes == VertexColor(*look.rind).bytes);
+    };
     Shape kept;
-    std::vector<std::pair<Vec3, Vec3>> rim;
+    std::vector<Edge> rim;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::size_t first = kept.mesh.vertices.size();
         std::pair<Vec3, Vec3> cut;
@@ -70,14 +78,25 @@ Shape Shape::KeepBehind(Vec3 point, Vec3 normal, Color inside) const {
             (heightA < 0 ? cut.second : cut.first) = kept.mesh.vertices.back().position;
         }
         CloseFan(kept.mesh, kept.mesh.vertices.size() - first);
-        if (cut.first != cut.second) rim.push_back(cut);
+        if (cut.first != cut.second)
+            rim.push_back({cut.first, cut.second, !isCutFace(mesh.vertices[mesh.indices[i]].color)});
     }
 
     Vec3 middle;
-    for (const auto& edge : rim) middle += edge.first / static_cast<float>(rim.size());
-    Shape cap;
-    for (const auto& [from, to] : rim) cap.AddPolygon(std::array{middle, from, to});
-    return kept.Add(cap.Paint(inside));
+    for (const Edge& edge : rim) middle += edge.from / static_cast<float>(rim.size());
+    Shape core, band;
+    for (const auto& [from, to, onSkin] : rim) {
+        if (!look.rind || !onSkin) {
+            core.AddPolygon(std::array{middle, from, to});
+            continue;
+        }
+        const float reach = 1 - look.rindWidth;
+        const Vec3 innerFrom = Lerp(middle, from, reach), innerTo = Lerp(middle, to, reach);
+        core.AddPolygon(std::array{middle, innerFrom, innerTo});
+        band.AddPolygon(std::array{innerFrom, from, to, innerTo});
+    }
+    kept.Add(core.Paint(look.inside));
+    return look.rind ? kept.Add(band.Paint(*look.rind)) : kept;
 }
 
 }  // namespace engine

@@ -84,5 +84,29 @@ TEST(Shape, FractureGivesClosedPiecesThatKeepTheVolume) {
     }
 }
 
+// A rind belongs where a cut meets the skin; along the seam between two cuts, deep in the fruit, it would
+// draw a pale stripe through the flesh.
+TEST(Shape, ARindBandsOnlyTheEdgesWhereACutMeetsTheSkin) {
+    constexpr float kRadius = 5;
+    constexpr Color kSkin = Rgb(0x2e8b3d), kFlesh = Rgb(0xf04a5a), kRind = Rgb(0xe9f7c8);
+    const Shape melon = Shape::Sphere(kRadius, 12).Paint(kSkin);
+    for (int seed = 0; seed < 4; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        float sum = 0;
+        int rindCorners = 0;
+        for (const Shape& piece : melon.Fracture(7, Shape::CutLook{kFlesh, kRind}, seed)) {
+            ExpectClosed(piece);
+            sum += piece.Volume();
+            for (const Vertex& vertex : piece.GetMesh().vertices) {
+                if (Color(vertex.color) != kRind) continue;
+                ++rindCorners;
+                EXPECT_GT(glm::length(vertex.position), 0.6f * kRadius);
+            }
+        }
+        EXPECT_GT(rindCorners, 0);
+        EXPECT_NEAR(sum, melon.Volume(), 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace engine
