@@ -26,9 +26,13 @@ void GridLayout::Place(const std::vector<RectLayout*>& children) {
 
     const Vec2 first =
         Layout().GetRect().At({0.5f, 1}) - Vec2((columns - 1) * pitch.x / 2, spacing.y + cell.y / 2);
-    for (int i = 0; i < std::ssize(children); ++i) {
+    const int count = static_cast<int>(std::ssize(children));
+    const int lastRowStart = (rows - 1) * columns;
+    const float lastRowShift = centresLastRow ? (columns - (count - lastRowStart)) * pitch.x / 2 : 0;
+    for (int i = 0; i < count; ++i) {
         if (children[i]->GetSize() != cell) children[i]->SetSize(cell);
-        PutMiddleAt(*children[i], first + Vec2(i % columns, -(i / columns)) * pitch);
+        const float shift = i >= lastRowStart ? lastRowShift : 0;
+        PutMiddleAt(*children[i], first + Vec2(i % columns * pitch.x + shift, -(i / columns) * pitch.y));
     }
 }
 

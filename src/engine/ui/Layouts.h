@@ -24,6 +24,8 @@ public:
     int columns;
     Vec2 cell;
     Vec2 spacing;
+    // A short last row sits in the middle, not at the left: for a set of pictures rather than a shelf.
+    bool centresLastRow = false;
 
 private:
     void Place(const std::vector<RectLayout*>& children) override;

@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layouts.h"
 #include "support/RuntimeTest.h"
 #include "support/SamplePage.h"
 #include "support/Script.h"
@@ -83,6 +84,26 @@ TEST_F(ControlsTest, AnchoredControlsStayOnTheScreenAndUnderTheFingerAtAnySize) 
         EXPECT_NEAR(Middle(*page.play).y + Canvas::ScreenSize().y / 2, 490, 0.01f);
         Tap(Middle(*page.play));
         EXPECT_THAT(Heard(), ElementsAre("click Play")) << size.x << "x" << size.y;
+    }
+}
+
+// Five pictures in rows of three: the first row fills the width, the two left over sit in the middle.
+TEST_F(ControlsTest, AGridCentresItsShortLastRowOnlyWhenAsked) {
+    for (const bool centres : {false, true}) {
+        SCOPED_TRACE(centres ? "centred" : "shelf");
+        SceneObject& canvas = SceneObject::Create("grid page").Add<Canvas>().Object();
+        SceneObject& rows = AddRect(canvas, "rows", {}, {700, 0});
+        std::vector<SceneObject*> cells;
+        for (int i = 0; i < 5; ++i) cells.push_back(&AddRect(rows, fmt::format("cell {}", i), {}, {}));
+        rows.Add<GridLayout>(3, Vec2(200), Vec2(20)).centresLastRow = centres;
+        RunFrames(1);
+        const float middle = rows.Position().x;
+        EXPECT_NEAR(cells[0]->Position().x - middle, -220, 0.01f);
+        EXPECT_NEAR(cells[2]->Position().x - middle, 220, 0.01f);
+        EXPECT_NEAR(cells[3]->Position().x - middle, centres ? -110 : -220, 0.01f);
+        EXPECT_NEAR(cells[4]->Position().x - middle, centres ? 110 : 0, 0.01f);
+        EXPECT_NEAR(cells[3]->Position().y, cells[4]->Position().y, 0.01f);
+        canvas.Destroy();
     }
 }
 

@@ -70,7 +70,9 @@ void AddAvatarPicker(SceneObject& root, UISettingView& view) {
     const Dialog dialog = AddDialog(page, "AVATAR", {900, 1440}, Hue::Blue);
     dialog.close.onClick.Bind(view, &UISettingView::Back);
     RectLayout& grid = Put(dialog.body.AddChild("Grid"), Top(0, -116, 780)).SetPivot({0.5f, 1});
-    view.content = grid.Object().Add<GridLayout>(3, kAvatarCell, Vec2(20, 16)).Object();
+    auto& cells = grid.Object().Add<GridLayout>(3, kAvatarCell, Vec2(20, 16));
+    cells.centresLastRow = true;
+    view.content = cells.Object();
     view.Item = AddAvatarCell(dialog.body);
     view.AvatarSelectPanel = page;
     page.SetActive(false);
