@@ -57,11 +57,12 @@ void BuildLoading(SceneObject& scene) {
     AddValley(root).Object().SetLocalX(-330);
     AddImage(root, "Logo", At(0, 520, 720, 495), "Ui/Logo");
 
-    SceneObject& tip = AddImage(root, "Tip", At(0, -470, 920, 260), "Ui/Panel").Object();
+    // The tip stands on the meadow, below the village, so that the painting is seen whole above it.
+    SceneObject& tip = AddImage(root, "Tip", At(0, -575, 920, 260), "Ui/Panel").Object();
     AddIcon(tip, "Target", Left(140, 6, 140));
     view.HintText = AddLabel(tip, "Hint", Fill(235, 46, 56, 56), "", Ink(46).Left().Wrapped());
-    view.processBar = AddBar(root, "Progress", At(0, -700, 860, 68), Hue::Amber);
-    AddLabel(root, "Loading", At(0, -790, 500, 70), "LOADING...", Outlined(52));
+    view.processBar = AddBar(root, "Progress", At(0, -780, 860, 68), Hue::Amber);
+    AddLabel(root, "Loading", At(0, -862, 500, 70), "LOADING...", Outlined(52));
 }
 
 // The rules multiply the width for long texts; with the plate's overhang the longest still fits the screen.
