@@ -8,7 +8,7 @@ namespace content::carriers {
 namespace {
 
 constexpr Color kPaints[] = {kRedPaint, kBluePaint, kTealPaint, kOrangePaint};
-constexpr Color kRope = Rgb(0xe2c48c), kRopeKnot = Rgb(0xb8864a);
+constexpr Color kRope = Rgb(0xd9b77a);
 constexpr float kGauge = 2.4f;
 
 SceneObject& AddSolid(SceneObject& parent, const Shape& shape, std::string_view name, std::string_view tag) {
@@ -243,20 +243,16 @@ Shape Mast(float foot, float drop, Color color) {
     return Tray(foot).Add(BandedPole(-kUp * std::max(drop, top + 0.1f), -kUp * top, 0.7f, color));
 }
 
-// The ropes are thick enough to read as rope from the bow, and knotted where they bend round the target.
+// The ropes are thick enough to read as rope from the bow. Same faces as thin ones: only the radius grows.
 Shape Gondola(float foot, Color color) {
     constexpr float kRopeRadius = 0.36f;
     const float half = foot + 1.4f;
     const Vec3 shoulder(half, foot * 0.6f + 1, 0), bend(half * 0.62f, foot + 1.2f, 0),
         hook = kUp * HookHeight(foot);
-    Shape knots = Shape::Sphere(kRopeRadius * 1.8f, 6)
-                      .Move(shoulder)
-                      .Add(Shape::Sphere(kRopeRadius * 1.8f, 6).Move(bend));
     return Shape::Rod({half, -foot, 0}, shoulder, kRopeRadius)
         .Add(Shape::Rod(shoulder, bend, kRopeRadius))
         .Add(Shape::Rod(bend, hook, kRopeRadius))
         .Paint(kRope)
-        .Add(knots.Paint(kRopeKnot))
         .Mirror()
         .Add(Shape::RoundedBox({2 * half + 1.2f, 1, 5}, 0.3f).Paint(color), -kUp * (foot + 0.5f))
         .Add(Shape::Sphere(0.9f, 6).Paint(kYellowPaint), hook);
