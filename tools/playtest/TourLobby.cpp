@@ -46,6 +46,9 @@ void WalkStages(Visit& visit) {
         TurnToStage(visit.driver, stage.Num);
         visit.Picture(fmt::format("lobby-stage{}", stage.Num));
     }
+    // The classic match is played in a scene of its own, which its cards show.
+    visit.driver.Tap("Classic");
+    visit.Picture("lobby-classic", 1);
 }
 
 void PlayDuel(Visit& visit, Skill skill) {

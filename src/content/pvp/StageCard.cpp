@@ -1,21 +1,18 @@
+#include <optional>
+
 #include "content/pvp/PvpScreens.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/pvp/PvpMananger.h"
 #include "game/pvp/lobby/ItemStsus.h"
+#include "game/screens/loading/UILoadSceneView.h"
 
 namespace content::pvp {
 namespace {
 
 using namespace ui;
 
-struct StageLook {
-    const char* picture;
-    Hue ribbon;
-};
-
-constexpr StageLook kLooks[] = {{"Meadow", Hue::Green},   {"Orchard", Hue::Red},  {"Harbour", Hue::Blue},
-                                {"Canyon", Hue::Amber},   {"Glacier", Hue::Blue}, {"Volcano", Hue::Red},
-                                {"Citadel", Hue::Purple}, {"Summit", Hue::Amber}};
+constexpr Hue kRibbons[] = {Hue::Green, Hue::Red, Hue::Blue,   Hue::Amber,
+                            Hue::Blue,  Hue::Red, Hue::Purple, Hue::Amber};
 const Place kPicture = Top(0, -326, 660, 500);
 constexpr float kButtonsY = 150;
 
@@ -34,11 +31,32 @@ public:
     }
 };
 
-void AddPicture(SceneObject& card, ItemStsus& item, const StageLook& look) {
-    AddImage(card, "Picture", kPicture, fmt::format("Ui/Arena/{}", look.picture));
+// A card shows the scene that its match is played in, which the type of match decides: the
+// lobby switches the mode as the player switches the type.
+class StagePicture : public Component {
+public:
+    Ref<Image> picture;
+
+    void OnFrame() override {
+        if (shown == Game().GamePattern) return;
+        shown = Game().GamePattern;
+        picture->sprite =
+            Sprite::Load(fmt::format("Ui/Arena/{}", PictureOf(UILoadSceneView::SceneOf(*shown))));
+    }
+
+    static std::string_view PictureOf(std::string_view scene) {
+        return scene == "室内外夕阳" ? "Courtyard" : "Range";
+    }
+
+private:
+    std::optional<GamePattern> shown;
+};
+
+void AddPicture(SceneObject& card, ItemStsus& item, Hue ribbon) {
+    card.Add<StagePicture>().picture = AddImage(card, "Picture", kPicture, "Ui/Arena/Range");
     item.Mask = AddImage(card, "Mask", kPicture, {}, Rgb(0x0b1226, 0.3f));
     AddImage(card, "Window", Top(0, -326, 672, 512), "Ui/Arena/Window");
-    item.nameText = AddRibbon(card, Top(0, -52, 700, 150), "", look.ribbon);
+    item.nameText = AddRibbon(card, Top(0, -52, 700, 150), "", ribbon);
 }
 
 Text& AddCupChange(SceneObject& card, std::string_view caption, float x, std::string_view sprite,
@@ -87,7 +105,7 @@ void AddStageCard(SceneObject& list, int num) {
     auto& standing = card.Add<StageStanding>();
     standing.num = num;
 
-    AddPicture(card, item, kLooks[num - 1]);
+    AddPicture(card, item, kRibbons[num - 1]);
     AddStakes(card, item, standing);
     item.FreeText = AddEntry(card, "Abs", -166, "DISCOUNT", Hue::Purple);
     item.BuyCount = AddEntry(card, "OpenGame", 166, "PLAY", Hue::Green);

@@ -1,5 +1,7 @@
 #include "game/shooting/ArrowCameras.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/shooting/Arrow.h"
 #include "game/shooting/ArrowController.h"
@@ -10,6 +12,27 @@ namespace {
 
 // A path ends just before the arrow lands, at 0.8.
 constexpr float kPathShare = 0.78f;
+
+// An arrow in the soil under a table top, a bench or a canopy has this much or less of it overhead.
+constexpr float kOverhang = 15;
+// The lookout lies this far back along the flight, at the first of these heights above the arrow that sees
+// it, lowest first, so that it looks in under a table top.
+constexpr float kLookoutBack = 30;
+constexpr float kLookoutRises[] = {9, 15, 22, 30};
+constexpr float kLookoutGlide = 0.4f;
+
+// Whether solid scenery stands between the two points; the arrows and the scoring colliders are triggers.
+bool IsHidden(Vec3 eye, Vec3 point) {
+    const Vec3 line = point - eye;
+    const std::optional<RayHit> hit = Physics::Raycast({eye, line});
+    return hit && !hit->collider->isTrigger && hit->distance < glm::length(line) - 0.5f;
+}
+
+bool IsUnderCover(Vec3 point) {
+    const std::optional<RayHit> hit = Physics::Raycast({point, kUp});
+    return hit && !hit->collider->isTrigger && hit->distance < kOverhang &&
+           hit->collider->Object().Tag() != Tag::Far;
+}
 
 }  // namespace
 
@@ -26,7 +49,9 @@ void CameraFollow::OnFirstFrame() {
 }
 
 void CameraFollow::OnFrame() {
-    if (asd && arrow && Object().Parent() == arrow->Object()) Object().LookAt(arrow->Object().Position());
+    if (!arrow) return;
+    if ((asd && Object().Parent() == arrow->Object()) || isOnLookout)
+        Object().LookAt(arrow->Object().Position());
 }
 
 void CameraFollow::Chase() {
@@ -41,6 +66,24 @@ void CameraFollow::Chase() {
     tPool = {Animate().LocalX(-0.1f, seconds).SetEase(Ease::Linear),
              Animate().LocalZ(-1, seconds).SetEase(Ease::InQuad),
              Animate().LocalY(0.1f, seconds).SetEase(Ease::Linear).OnComplete(arrive)};
+}
+
+// Behind an arrow that went in under a table or beside a leg, the chase ends low among the wood, with the
+// arrow out of sight or a plank across the view: glide back and up to where the arrow shows.
+void CameraFollow::RiseToLookout() {
+    if (!arrow) return;
+    const Vec3 tip = arrow->Object().Position(), camera = Object().Position();
+    if (!IsUnderCover(tip) && !IsHidden(camera, tip)) return;
+    Vec3 back = camera - tip;
+    back.y = 0;
+    back = glm::length(back) > 0.1f ? Normalized(back) : -kForward;
+    Vec3 lookout{};
+    for (const float rise : kLookoutRises) {
+        lookout = tip + back * kLookoutBack + kUp * rise;
+        if (!IsHidden(lookout, tip)) break;
+    }
+    isOnLookout = true;
+    tPool.push_back(Animate().Position(lookout, kLookoutGlide));
 }
 
 void CameraFollow::SwingRound() {
@@ -69,6 +112,7 @@ void CameraFollow::FlyBy() {
 
 void CameraFollow::StopAllActive() {
     KillPath();
+    if (Object().Name() == "FollowCamera1") RiseToLookout();
     if (Object().Name() != "FollowCamera2" || !obj) return;
     if (haveGo) {
         tt1.Kill();

@@ -21,6 +21,7 @@ private:
     void Chase();
     void SwingRound();
     void FlyBy();
+    void RiseToLookout();
     void KillPath() const;
     float Span(float share) const { return share * CameraSpeed * index; }
     Routine waitToChangeObjPos();
@@ -36,6 +37,8 @@ private:
     Ref<SceneObject> parent;
     // It keeps looking at the arrow.
     bool asd = false;
+    // It has left the arrow for a lookout, and looks at the arrow from there.
+    bool isOnLookout = false;
     bool haveGo = false;
 };
 

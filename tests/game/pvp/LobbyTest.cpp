@@ -35,6 +35,26 @@ TEST_F(LobbyTest, TypesOpenAboveTheirCupPoints) {
     EXPECT_TRUE(Shows(StageRow(2).Name3));
 }
 
+// The card's picture is the scene that the chosen type of match loads: the range by day for the duel and
+// the race, the courtyard at sunset for the classic match.
+TEST_F(LobbyTest, EachCardPicturesTheSceneItsTypeIsPlayedIn) {
+    EnterWith(50);
+    playtest::OpenLobby(*driver);
+    const auto pictureOf = [](int stage) {
+        const SceneObject& card = Lobby().Con->Child(fmt::format("Stage{}/Picture", stage));
+        return std::string(card.Get<Image>()->sprite->Name());
+    };
+    const struct {
+        const char* type;
+        const char* picture;
+    } cases[] = {{"Classic", "Courtyard"}, {"Race", "Range"}, {"Classic", "Courtyard"}, {"Duel", "Range"}};
+    for (const auto& [type, picture] : cases) {
+        Tap({type});
+        driver->Wait(0.1f);
+        for (int stage : {1, 8}) EXPECT_EQ(pictureOf(stage), picture) << type << " stage " << stage;
+    }
+}
+
 TEST_F(LobbyTest, OfflineItRefusesEveryTypeAndASwipeClosesIt) {
     playtest::Setup offline;
     offline.game.web.isOffline = true;

@@ -1,4 +1,7 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/screens/level/UIStatusView.h"
+#include "game/shooting/Arrow.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/CamearMananger.h"
 #include "game/shooting/RedDotMananger.h"
@@ -119,6 +122,35 @@ TEST_F(CameraTest, TheReticleClosesWithTheDrawAndOpensAgainHoweverShortTheTouch)
         EXPECT_FALSE(reticle.redDot->Object().IsActive()) << held;
         EXPECT_EQ(Hud()->ArrowCount(), held > 1 ? 4 : 5) << held;
     }
+}
+
+// A shot that goes in under a table, or into its lower rail, leaves the chase camera among the legs unless
+// it rises to where the arrow shows.
+class ChaseCameraTest : public PlayTest {};
+
+TEST_F(ChaseCameraTest, AnArrowUnderATableIsWatchedFromWhereItShows) {
+    Archer& archer = EnterLevel(1, R"({"pieces": [{"piece": "bottle", "at": [-17, 12, 125], "size": 0.8,
+                                            "points": 5, "support": "table"}]})");
+    const auto isSolid = [](const std::optional<RayHit>& hit, float within) {
+        return hit && !hit->collider->isTrigger && hit->distance < within;
+    };
+    Vec3 tip{}, eye{};
+    archer.afterRelease = [&] {
+        driver->Wait(1.2f);
+        const SceneObject& pool = *ArrowController::Instance()->ArrowPool;
+        for (const SceneObject* child : pool.Children())
+            if (child->Get<Arrow>()) tip = child->Position();
+        eye = Camera::Main()->Object().Position();
+    };
+    // Into the ground just beyond the table, into its front rail, and into the ground beneath it.
+    for (const float pitch : {-5.6f, -6.2f, -6.8f}) {
+        archer.ShootToward({-8, pitch});
+        const Vec3 line = tip - eye;
+        EXPECT_FALSE(isSolid(Physics::Raycast({eye, line}), glm::length(line) - 0.5f)) << pitch;
+        EXPECT_FALSE(isSolid(Physics::Raycast({eye, kUp}), 15)) << pitch;
+    }
+    EXPECT_EQ(archer.Shots(), 3);
+    EXPECT_EQ(TakeFaults(), "");
 }
 
 }  // namespace

@@ -8,7 +8,14 @@ namespace game {
 namespace {
 
 std::string_view SceneToLoad() {
-    switch (Record().HavePassedFirsTutorial ? Game().GamePattern : GamePattern::First) {
+    return UILoadSceneView::SceneOf(Record().HavePassedFirsTutorial ? Game().GamePattern
+                                                                    : GamePattern::First);
+}
+
+}  // namespace
+
+std::string_view UILoadSceneView::SceneOf(GamePattern pattern) {
+    switch (pattern) {
         case GamePattern::First: return "工地晴天";
         case GamePattern::Pvp:
         case GamePattern::PvpRace: return "靶场1";
@@ -16,8 +23,6 @@ std::string_view SceneToLoad() {
         default: return Game().GetCondition();
     }
 }
-
-}  // namespace
 
 void UILoadSceneView::OnCreate() {
     UIBase::OnCreate();

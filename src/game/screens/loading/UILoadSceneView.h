@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
+#include "game/foundation/core/Enumerations.h"
 #include "game/foundation/ui/UIBase.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // The way into every level and match: picks the scene for the mode and fills a bar while it loads.
 class UILoadSceneView : public UIBase {
 public:
+    // The level scene that a mode plays in: the matches have scenes of their own, levels that of their row.
+    static std::string_view SceneOf(GamePattern pattern);
     void MessageHint() const;
     void ShowProgressBar(int id);
     void SetLoadingPercentage(float progress) const { processBar->SetValue(progress / 100); }
