@@ -253,15 +253,21 @@ void Dynamics::WakeAhead(const Proxy& proxy) {
     btVector3 min, max;
     body.getAabb(min, max);
     const Vec3 reach = FromBullet(body.getLinearVelocity()) * Time::kPhysicsStep;
+    // Only what the body could collide with: layers that pass each other are no reason to wake.
     struct Waker : btBroadphaseAabbCallback {
+        explicit Waker(const btBroadphaseProxy& own) : own(own) {}
         bool process(const btBroadphaseProxy* found) override {
+            if (!(own.m_collisionFilterGroup & found->m_collisionFilterMask) ||
+                !(found->m_collisionFilterGroup & own.m_collisionFilterMask))
+                return true;
             const auto& object = *static_cast<const btCollisionObject*>(found->m_clientObject);
             const Collider* collider = static_cast<const Proxy*>(object.getUserPointer())->collider.Get();
             RigidBody* resting = collider ? collider->Object().First<RigidBody>() : nullptr;
             if (object.isStaticObject() && resting && resting->hasSettled) resting->Wake();
             return true;
         }
-    } waker;
+        const btBroadphaseProxy& own;
+    } waker(*body.getBroadphaseHandle());
     world->broadphase.aabbTest(min + ToBullet(glm::min(reach, Vec3(0))),
                                max + ToBullet(glm::max(reach, Vec3(0))), waker);
 }

@@ -320,17 +320,36 @@ TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
     EXPECT_EQ(body.Velocity(), Vec3(0));
 }
 
-TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayByOneThatRunsIntoIt) {
-    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
-    SceneObject& box = At("box", {0, 1, 0});
-    Falling(box, Shape::Box(Vec3(2)));
-    RunSeconds(3);
-    const Vec3 rest = box.Position();
+TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayOnlyByOneThatCanTouchIt) {
+    for (const bool layersCollide : {true, false}) {
+        SCOPED_TRACE(layersCollide ? "layers collide" : "layers pass");
+        runtime.emplace();
+        Physics::SetLayersCollide("Debris", "Debris", layersCollide);
+        At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+        SceneObject& box = At("box", {0, 1, 0});
+        box.SetLayer("Debris");
+        auto& body = Falling(box, Shape::Box(Vec3(2)));
+        RunSeconds(3);
+        ASSERT_TRUE(body.IsResting());
+        const Vec3 rest = box.Position();
 
-    SceneObject& ball = At("ball", {-20, 2, 0});
-    Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
-    RunSeconds(2);
-    EXPECT_GT(box.Position().x, rest.x + 2);
+        SceneObject& ball = At("ball", {-20, 2, 0});
+        ball.SetLayer("Debris");
+        Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
+        bool slept = true;
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(Time::kPhysicsStep);
+            slept &= body.IsResting();
+        }
+        RunSeconds(1);
+        if (layersCollide) {
+            EXPECT_GT(box.Position().x, rest.x + 2);
+        } else {
+            EXPECT_TRUE(slept) << "a ball that passes through it woke it";
+            EXPECT_EQ(box.Position(), rest);
+            EXPECT_GT(ball.Position().x, 20) << "the ball went on through";
+        }
+    }
 }
 
 TEST_F(PhysicsTest, SceneryGivenABodyWhileOthersTumbleFallsAsABody) {
