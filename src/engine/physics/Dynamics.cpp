@@ -17,8 +17,8 @@ constexpr float kAngularDamping = 0.6f;
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
-constexpr int kSlowStepsToSettle = 25;
-constexpr int kLyingStepsToSettle = 10;
+constexpr int kSlowStepsToSettle = 12;
+constexpr int kLyingStepsToSettle = 5;
 // A body slower than this bounces off settled bodies as off scenery; it could not move them far.
 constexpr float kKnockingSpeed = 20;
 // Contact points with one thing that make a face.

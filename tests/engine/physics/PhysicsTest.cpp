@@ -263,6 +263,25 @@ TEST_F(PhysicsTest, ForcesFollowTheirModeTheMassAndTheConstraints) {
     EXPECT_GT(body.Object().Right().z, 0.1f) << "the pushed side leads";
 }
 
+// Shards that have all but stopped are put to sleep within a third of a second, whether they lie on a
+// face or balance on a corner.
+TEST_F(PhysicsTest, ABodyThatHasStoppedSoonSleeps) {
+    for (const bool onAFace : {true, false}) {
+        SCOPED_TRACE(onAFace ? "on a face" : "on a corner");
+        runtime.emplace();
+        At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
+        SceneObject& piece = At("piece", {0, onAFace ? 1.5f : 3, 0});
+        auto& body = Falling(piece, onAFace ? Shape::Box(Vec3(2)) : Shape::Sphere(1));
+        int slowSteps = 0;
+        for (int step = 0; step < 200 && !body.IsResting(); ++step) {
+            RunSeconds(Time::kPhysicsStep);
+            slowSteps = glm::length(body.Velocity()) < 6 ? slowSteps + 1 : 0;
+        }
+        ASSERT_TRUE(body.IsResting());
+        EXPECT_LE(slowSteps, 15);
+    }
+}
+
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
     SceneObject& box = At("box", {0, 2, 0});
