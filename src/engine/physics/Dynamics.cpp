@@ -19,6 +19,9 @@ constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
 constexpr int kSlowStepsToSettle = 12;
 constexpr int kLyingStepsToSettle = 5;
+// The share of its spin that a body keeps in each step in which it touches something: a shard that lands on
+// an edge rocks and rolls a little, not for seconds.
+constexpr float kTouchingSpinKept = 0.85f;
 // A body slower than this bounces off settled bodies as off scenery; it could not move them far.
 constexpr float kKnockingSpeed = 20;
 // Contact points with one thing that make a face.
@@ -199,7 +202,10 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
     for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
     NoteTouches(moving);
-    for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (moving[i]->mostPoints > 0) bodies[i]->spin *= kTouchingSpinKept;
+        SettleIfResting(*bodies[i], *moving[i]);
+    }
 }
 
 std::size_t Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,

@@ -282,6 +282,18 @@ TEST_F(PhysicsTest, ABodyThatHasStoppedSoonSleeps) {
     }
 }
 
+// Touching the floor takes its spin away: a round piece rolls a little way, not across the room.
+TEST_F(PhysicsTest, ABallRollingOnTheFloorSoonStops) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+    SceneObject& ball = At("ball", {0, 1, 0});
+    auto& body = Falling(ball, Shape::Sphere(1));
+    body.AddForceAt({30, 0, 0}, {0, 2, 0}, ForceMode::Impulse);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(body.IsResting());
+    EXPECT_GT(ball.Position().x, 1) << "it rolled";
+    EXPECT_LT(ball.Position().x, 10);
+}
+
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
     SceneObject& box = At("box", {0, 2, 0});
