@@ -24,10 +24,18 @@ constexpr int kLyingStepsToSettle = 5;
 constexpr float kTouchingSpinKept = 0.85f;
 // A body slower than this bounces off settled bodies as off scenery; it could not move them far.
 constexpr float kKnockingSpeed = 20;
+// How far ahead of a moving body an obstacle is put in Bullet's world: two steps at its speed, and a margin
+// for scenery that moves towards it.
+constexpr float kLookAheadSeconds = 2 * Time::kPhysicsStep;
+constexpr float kReachMargin = 2;
 // Contact points with one thing that make a face.
 constexpr int kFacePoints = 3;
 // What has fallen this far has left the world.
 constexpr float kAbyss = -500;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
 
 Vec3 MiddleOf(const Collider& collider) {
     return collider.Offset() + collider.Stretch() * collider.Geometry().Center();
@@ -145,6 +153,7 @@ struct Dynamics::Proxy {
 
     void Leave() {
         if (body->isInWorld()) world.removeRigidBody(body.get());
+        filter.reset();
     }
 
     void Follow(const SceneObject& object) {
@@ -195,7 +204,7 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
         moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
         Push(*body, *moving.back());
     }
-    FollowObstacles(colliders, rules, membership);
+    FollowObstacles(colliders, rules, membership, Reach(moving));
     DropUnused();
     if (std::ranges::none_of(moving, [](const Proxy* proxy) { return proxy->body->isActive(); })) return;
 
@@ -290,10 +299,30 @@ void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
         body.Settle(proxy.touched);
 }
 
+// Where the moving bodies may get to in the next steps, as a few boxes: the pieces of one target share one.
+std::vector<Bounds> Dynamics::Reach(const std::vector<Proxy*>& moving) {
+    std::vector<Bounds> reach;
+    for (const Proxy* proxy : moving) {
+        btVector3 min, max;
+        proxy->body->getAabb(min, max);
+        const float ahead = proxy->body->getLinearVelocity().length() * kLookAheadSeconds + kReachMargin;
+        const Bounds box{FromBullet(min) - ahead, FromBullet(max) + ahead};
+        const auto joined =
+            std::ranges::find_if(reach, [&](const Bounds& known) { return Overlap(known, box); });
+        if (joined == reach.end()) {
+            reach.push_back(box);
+        } else {
+            *joined = {glm::min(joined->min, box.min), glm::max(joined->max, box.max)};
+        }
+    }
+    return reach;
+}
+
 // Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
-// for each is kept until a collider or a moving body comes or goes.
+// for each is kept until a collider or a moving body comes or goes. Only those within reach of a moving body
+// are in Bullet's world, which would otherwise go over all of them in every step.
 void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
-                               std::uint64_t membership) {
+                               std::uint64_t membership, const std::vector<Bounds>& reach) {
     if (listedFor != membership) {
         obstacles.clear();
         for (const Collider* collider : colliders)
@@ -304,6 +333,15 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const La
         if (obstacle.collider->isTrigger) continue;
         const RigidBody* body = obstacle.body.Get();
         if (body && (body->isAwake || body->isSwept)) continue;
+        const Bounds& box = obstacle.collider->Place().box;
+        if (std::ranges::none_of(reach, [&](const Bounds& near) { return Overlap(near, box); })) {
+            // Kept, out of the world, for when something comes near.
+            if (obstacle.proxy) {
+                if (std::exchange(obstacle.proxy->lastUse, steps) != steps) ++usedThisStep;
+                obstacle.proxy->Leave();
+            }
+            continue;
+        }
         if (obstacle.proxy) {
             Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
         } else {

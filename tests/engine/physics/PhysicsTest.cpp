@@ -294,6 +294,21 @@ TEST_F(PhysicsTest, ABallRollingOnTheFloorSoonStops) {
     EXPECT_LT(ball.Position().x, 10);
 }
 
+// Scenery far from every moving body is left out of the simulation until one comes near; a fast body still
+// meets it, as does one that falls on scenery that moves under it.
+TEST_F(PhysicsTest, BodiesMeetSceneryThatStartsFarAway) {
+    At("wall", {300, 0, 0}).Add<BoxCollider>(Vec3(0.2f, 400, 400));
+    auto& shuttle = At("shuttle", {-200, -10, 0}).Add<BoxCollider>(Vec3(20, 2, 20));
+    SceneObject& flung = At("flung", {0, 0, 0});
+    Falling(flung, Shape::Box(Vec3(2))).SetVelocity({600, 150, 0});
+    SceneObject& dropped = At("dropped", {0, 100, 0});
+    Falling(dropped, Shape::Box(Vec3(2)));
+    shuttle.Animate().Position({0, -10, 0}, 1).SetEase(Ease::Linear);
+    RunSeconds(3);
+    EXPECT_LT(flung.Position().x, 300) << "it went through the wall";
+    EXPECT_NEAR(dropped.Position().y, -8, 0.5f) << "it fell through the shuttle";
+}
+
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
     SceneObject& box = At("box", {0, 2, 0});
