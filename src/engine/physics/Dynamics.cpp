@@ -17,8 +17,8 @@ constexpr float kAngularDamping = 0.6f;
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
-constexpr int kSlowStepsToSettle = 12;
-constexpr int kLyingStepsToSettle = 5;
+constexpr int kSlowStepsToSettle = 8;
+constexpr int kLyingStepsToSettle = 4;
 // The share of its spin that a body keeps in each step in which it touches something: a shard that lands on
 // an edge rocks and rolls a little, not for seconds.
 constexpr float kTouchingSpinKept = 0.85f;
