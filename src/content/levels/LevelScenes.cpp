@@ -17,6 +17,9 @@ namespace {
 void SetLayerRules() {
     Physics::SetLayerStopsRays(kArrowLayer, false);
     Physics::SetLayersCollide(kArrowLayer, kArrowLayer, false);
+    // Spent pieces lie where they fall; testing them against each other would cost more than every other
+    // body in the level, and a heap of shards looks the same either way.
+    Physics::SetLayersCollide(kDebrisLayer, kDebrisLayer, false);
 }
 
 void BuildLevelScene(SceneObject& scene, std::string_view name) {

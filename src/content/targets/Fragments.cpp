@@ -3,6 +3,7 @@
 #include "content/targets/TargetKit.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "game/shooting/ArrowController.h"
 #include "game/shooting/Tag.h"
 
 namespace content::targets {
@@ -144,10 +145,15 @@ void AddBreakable(SceneObject& holder, const Fractured& model, int points, float
 
 void BreakApart(SceneObject& holder) {
     holder.Require<MeshRenderer>().SetEnabled(false);
-    for (SceneObject* piece : holder.Children()) {
+    const Ref<ArrowController> bow = ArrowController::Instance();
+    const std::vector<SceneObject*> pieces = holder.Children();
+    for (SceneObject* piece : pieces) {
         if (piece->Tag() != Tag::Broken) continue;
         piece->Require<MeshRenderer>().SetEnabled(true);
         KickAway(*piece, holder.Position());
+        // Spent pieces belong to the bow's pool. Left under a target that rides a wheel or a turntable,
+        // they would be carried off the floor that they came to rest on, fall again, and never lie still.
+        if (bow && bow->ArrowPool) piece->SetParent(bow->ArrowPool);
     }
 }
 

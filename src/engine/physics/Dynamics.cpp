@@ -17,14 +17,25 @@ constexpr float kAngularDamping = 0.6f;
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
-constexpr int kSlowStepsToSettle = 25;
-constexpr int kLyingStepsToSettle = 10;
+constexpr int kSlowStepsToSettle = 8;
+constexpr int kLyingStepsToSettle = 4;
+// The share of its spin that a body keeps in each step in which it touches something: a shard that lands on
+// an edge rocks and rolls a little, not for seconds.
+constexpr float kTouchingSpinKept = 0.85f;
 // A body slower than this bounces off settled bodies as off scenery; it could not move them far.
 constexpr float kKnockingSpeed = 20;
+// How far ahead of a moving body an obstacle is put in Bullet's world: two steps at its speed, and a margin
+// for scenery that moves towards it.
+constexpr float kLookAheadSeconds = 2 * Time::kPhysicsStep;
+constexpr float kReachMargin = 2;
 // Contact points with one thing that make a face.
 constexpr int kFacePoints = 3;
 // What has fallen this far has left the world.
 constexpr float kAbyss = -500;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
 
 Vec3 MiddleOf(const Collider& collider) {
     return collider.Offset() + collider.Stretch() * collider.Geometry().Center();
@@ -142,6 +153,7 @@ struct Dynamics::Proxy {
 
     void Leave() {
         if (body->isInWorld()) world.removeRigidBody(body.get());
+        filter.reset();
     }
 
     void Follow(const SceneObject& object) {
@@ -192,14 +204,17 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
         moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
         Push(*body, *moving.back());
     }
-    FollowObstacles(colliders, rules, membership);
+    FollowObstacles(colliders, rules, membership, Reach(moving));
     DropUnused();
     if (std::ranges::none_of(moving, [](const Proxy* proxy) { return proxy->body->isActive(); })) return;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, 0);
     for (std::size_t i = 0; i < bodies.size(); ++i) Pull(*bodies[i], *moving[i]);
     NoteTouches(moving);
-    for (std::size_t i = 0; i < bodies.size(); ++i) SettleIfResting(*bodies[i], *moving[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (moving[i]->mostPoints > 0) bodies[i]->spin *= kTouchingSpinKept;
+        SettleIfResting(*bodies[i], *moving[i]);
+    }
 }
 
 std::size_t Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
@@ -253,15 +268,21 @@ void Dynamics::WakeAhead(const Proxy& proxy) {
     btVector3 min, max;
     body.getAabb(min, max);
     const Vec3 reach = FromBullet(body.getLinearVelocity()) * Time::kPhysicsStep;
+    // Only what the body could collide with: layers that pass each other are no reason to wake.
     struct Waker : btBroadphaseAabbCallback {
+        explicit Waker(const btBroadphaseProxy& own) : own(own) {}
         bool process(const btBroadphaseProxy* found) override {
+            if (!(own.m_collisionFilterGroup & found->m_collisionFilterMask) ||
+                !(found->m_collisionFilterGroup & own.m_collisionFilterMask))
+                return true;
             const auto& object = *static_cast<const btCollisionObject*>(found->m_clientObject);
             const Collider* collider = static_cast<const Proxy*>(object.getUserPointer())->collider.Get();
             RigidBody* resting = collider ? collider->Object().First<RigidBody>() : nullptr;
             if (object.isStaticObject() && resting && resting->hasSettled) resting->Wake();
             return true;
         }
-    } waker;
+        const btBroadphaseProxy& own;
+    } waker(*body.getBroadphaseHandle());
     world->broadphase.aabbTest(min + ToBullet(glm::min(reach, Vec3(0))),
                                max + ToBullet(glm::max(reach, Vec3(0))), waker);
 }
@@ -278,10 +299,30 @@ void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
         body.Settle(proxy.touched);
 }
 
+// Where the moving bodies may get to in the next steps, as a few boxes: the pieces of one target share one.
+std::vector<Bounds> Dynamics::Reach(const std::vector<Proxy*>& moving) {
+    std::vector<Bounds> reach;
+    for (const Proxy* proxy : moving) {
+        btVector3 min, max;
+        proxy->body->getAabb(min, max);
+        const float ahead = proxy->body->getLinearVelocity().length() * kLookAheadSeconds + kReachMargin;
+        const Bounds box{FromBullet(min) - ahead, FromBullet(max) + ahead};
+        const auto joined =
+            std::ranges::find_if(reach, [&](const Bounds& known) { return Overlap(known, box); });
+        if (joined == reach.end()) {
+            reach.push_back(box);
+        } else {
+            *joined = {glm::min(joined->min, box.min), glm::max(joined->max, box.max)};
+        }
+    }
+    return reach;
+}
+
 // Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
-// for each is kept until a collider or a moving body comes or goes.
+// for each is kept until a collider or a moving body comes or goes. Only those within reach of a moving body
+// are in Bullet's world, which would otherwise go over all of them in every step.
 void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
-                               std::uint64_t membership) {
+                               std::uint64_t membership, const std::vector<Bounds>& reach) {
     if (listedFor != membership) {
         obstacles.clear();
         for (const Collider* collider : colliders)
@@ -292,6 +333,15 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const La
         if (obstacle.collider->isTrigger) continue;
         const RigidBody* body = obstacle.body.Get();
         if (body && (body->isAwake || body->isSwept)) continue;
+        const Bounds& box = obstacle.collider->Place().box;
+        if (std::ranges::none_of(reach, [&](const Bounds& near) { return Overlap(near, box); })) {
+            // Kept, out of the world, for when something comes near.
+            if (obstacle.proxy) {
+                if (std::exchange(obstacle.proxy->lastUse, steps) != steps) ++usedThisStep;
+                obstacle.proxy->Leave();
+            }
+            continue;
+        }
         if (obstacle.proxy) {
             Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
         } else {

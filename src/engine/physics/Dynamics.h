@@ -39,8 +39,9 @@ private:
     Proxy& ProxyOf(const Component& subject, const Collider* collider, float mass, const LayerRules& rules);
     void Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
              const LayerRules& rules);
+    static std::vector<Bounds> Reach(const std::vector<Proxy*>& moving);
     void FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
-                         std::uint64_t membership);
+                         std::uint64_t membership, const std::vector<Bounds>& reach);
     void DropUnused();
     static void Push(RigidBody& body, Proxy& proxy);
     static void Pull(RigidBody& body, Proxy& proxy);

@@ -230,6 +230,28 @@ TEST_F(PlayTest, ACloseUpOnATurntableLooksAtItsDishFromTheFront) {
     }
 }
 
+// The boards of level 330 ride a wheel. Their pieces must not ride on with it: carried off the floor that
+// they came to rest on, they would fall again, and again, for as long as the wheel turns.
+TEST_F(PlayTest, PiecesOfABoardOnAWheelStayWhereTheyCameToRest) {
+    Archer& archer = EnterLevel(330);
+    std::map<const RigidBody*, bool> rested;
+    int wokenAgain = 0;
+    driver->afterFrame = [&] {
+        for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>()) {
+            if (body->Object().Layer() != LayerNamed(kDebrisLayer)) continue;
+            bool& hasRested = rested[body.Get()];
+            wokenAgain += hasRested && !body->IsResting();
+            hasRested |= body->IsResting();
+        }
+    };
+    archer.ShootBest();
+    driver->Wait(4);
+    driver->afterFrame = nullptr;
+    ASSERT_FALSE(rested.empty());
+    EXPECT_TRUE(std::ranges::all_of(rested, [](const auto& entry) { return entry.second; }));
+    EXPECT_EQ(wokenAgain, 0);
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 

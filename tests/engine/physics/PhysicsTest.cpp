@@ -263,6 +263,52 @@ TEST_F(PhysicsTest, ForcesFollowTheirModeTheMassAndTheConstraints) {
     EXPECT_GT(body.Object().Right().z, 0.1f) << "the pushed side leads";
 }
 
+// Shards that have all but stopped are put to sleep within a third of a second, whether they lie on a
+// face or balance on a corner.
+TEST_F(PhysicsTest, ABodyThatHasStoppedSoonSleeps) {
+    for (const bool onAFace : {true, false}) {
+        SCOPED_TRACE(onAFace ? "on a face" : "on a corner");
+        runtime.emplace();
+        At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
+        SceneObject& piece = At("piece", {0, onAFace ? 1.5f : 3, 0});
+        auto& body = Falling(piece, onAFace ? Shape::Box(Vec3(2)) : Shape::Sphere(1));
+        int slowSteps = 0;
+        for (int step = 0; step < 200 && !body.IsResting(); ++step) {
+            RunSeconds(Time::kPhysicsStep);
+            slowSteps = glm::length(body.Velocity()) < 6 ? slowSteps + 1 : 0;
+        }
+        ASSERT_TRUE(body.IsResting());
+        EXPECT_LE(slowSteps, 15);
+    }
+}
+
+// Touching the floor takes its spin away: a round piece rolls a little way, not across the room.
+TEST_F(PhysicsTest, ABallRollingOnTheFloorSoonStops) {
+    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+    SceneObject& ball = At("ball", {0, 1, 0});
+    auto& body = Falling(ball, Shape::Sphere(1));
+    body.AddForceAt({30, 0, 0}, {0, 2, 0}, ForceMode::Impulse);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(body.IsResting());
+    EXPECT_GT(ball.Position().x, 1) << "it rolled";
+    EXPECT_LT(ball.Position().x, 10);
+}
+
+// Scenery far from every moving body is left out of the simulation until one comes near; a fast body still
+// meets it, as does one that falls on scenery that moves under it.
+TEST_F(PhysicsTest, BodiesMeetSceneryThatStartsFarAway) {
+    At("wall", {300, 0, 0}).Add<BoxCollider>(Vec3(0.2f, 400, 400));
+    auto& shuttle = At("shuttle", {-200, -10, 0}).Add<BoxCollider>(Vec3(20, 2, 20));
+    SceneObject& flung = At("flung", {0, 0, 0});
+    Falling(flung, Shape::Box(Vec3(2))).SetVelocity({600, 150, 0});
+    SceneObject& dropped = At("dropped", {0, 100, 0});
+    Falling(dropped, Shape::Box(Vec3(2)));
+    shuttle.Animate().Position({0, -10, 0}, 1).SetEase(Ease::Linear);
+    RunSeconds(3);
+    EXPECT_LT(flung.Position().x, 300) << "it went through the wall";
+    EXPECT_NEAR(dropped.Position().y, -8, 0.5f) << "it fell through the shuttle";
+}
+
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
     SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
     SceneObject& box = At("box", {0, 2, 0});
@@ -320,17 +366,36 @@ TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
     EXPECT_EQ(body.Velocity(), Vec3(0));
 }
 
-TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayByOneThatRunsIntoIt) {
-    At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
-    SceneObject& box = At("box", {0, 1, 0});
-    Falling(box, Shape::Box(Vec3(2)));
-    RunSeconds(3);
-    const Vec3 rest = box.Position();
+TEST_F(PhysicsTest, ABodyAtRestIsKnockedAwayOnlyByOneThatCanTouchIt) {
+    for (const bool layersCollide : {true, false}) {
+        SCOPED_TRACE(layersCollide ? "layers collide" : "layers pass");
+        runtime.emplace();
+        Physics::SetLayersCollide("Debris", "Debris", layersCollide);
+        At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(400, 10, 400));
+        SceneObject& box = At("box", {0, 1, 0});
+        box.SetLayer("Debris");
+        auto& body = Falling(box, Shape::Box(Vec3(2)));
+        RunSeconds(3);
+        ASSERT_TRUE(body.IsResting());
+        const Vec3 rest = box.Position();
 
-    SceneObject& ball = At("ball", {-20, 2, 0});
-    Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
-    RunSeconds(2);
-    EXPECT_GT(box.Position().x, rest.x + 2);
+        SceneObject& ball = At("ball", {-20, 2, 0});
+        ball.SetLayer("Debris");
+        Falling(ball, Shape::Sphere(2)).SetVelocity({150, 0, 0});
+        bool slept = true;
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(Time::kPhysicsStep);
+            slept &= body.IsResting();
+        }
+        RunSeconds(1);
+        if (layersCollide) {
+            EXPECT_GT(box.Position().x, rest.x + 2);
+        } else {
+            EXPECT_TRUE(slept) << "a ball that passes through it woke it";
+            EXPECT_EQ(box.Position(), rest);
+            EXPECT_GT(ball.Position().x, 20) << "the ball went on through";
+        }
+    }
 }
 
 TEST_F(PhysicsTest, SceneryGivenABodyWhileOthersTumbleFallsAsABody) {
