@@ -195,9 +195,14 @@ Shape CrateSlat(Vec3 size) {
         slat.Add(Shape::Box({size.x * 0.6f, 0.12f, 0.04f})
                      .Move({y * size.x * 0.3f, y * size.y, face})
                      .Paint(kGrain));
+    // A cleat stands proud of the outer face as well as behind it: sharing that plane, the two would
+    // fight over its pixels in a hatched pattern.
+    constexpr float kCleatProud = 0.05f, kCleatBehind = 0.3f;
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 end(side * (size.x - kCleatWidth + 0.1f) / 2, 0, 0.15f);
-        slat.Add(Shape::Box({kCleatWidth, size.y + 0.12f, size.z + 0.3f}).Move(end).Paint(kCleat));
+        const Vec3 end(side * (size.x - kCleatWidth + 0.1f) / 2, 0, (kCleatBehind - kCleatProud) / 2);
+        slat.Add(Shape::Box({kCleatWidth, size.y + 0.12f, size.z + kCleatProud + kCleatBehind})
+                     .Move(end)
+                     .Paint(kCleat));
     }
     return slat;
 }
