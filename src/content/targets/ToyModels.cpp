@@ -76,10 +76,10 @@ Shape BalloonStake(float height) {
     stake.Add(Shape::Taper(0.7f, 0.55f, 0.4f, 6).Paint(kHead).Move({0, height, 0}));
     // The cord stays wound about it, with the end that the balloon tore from.
     for (const float turn : {1.f, 1.5f})
-        stake.Add(Shape::Torus(0.62f, 0.14f, 8, 4).Paint(kCream).Move({0, height - turn, 0}));
+        stake.Add(Shape::Torus(0.62f, 0.14f, 6, 3).Paint(kCream).Move({0, height - turn, 0}));
     stake.Add(
         Shape::Tube(
-            Spline({{0.6f, height - 1.2f, 0}, {1.1f, height - 1.9f, -0.2f}, {1.f, height - 2.8f, -0.5f}}),
+            Spline({{0.6f, height - 1.2f, 0}, {1.1f, height - 1.9f, -0.2f}, {1.f, height - 2.8f, -0.5f}}, 2),
             {0.12f, 0.1f}, 4)
             .Paint(kCream));
     // Turned earth around the foot.
