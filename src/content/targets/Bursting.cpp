@@ -82,13 +82,10 @@ void MakeLantern(SceneObject& object, const Style& style) {
     });
 }
 
-// A thin cane, to tie a balloon to.
+// A peg in the ground, to tie a balloon to.
 void Stake(SceneObject& parent, Vec3 foot, float /*width*/) {
     const float top = std::max(foot.y, 1.f);
-    Shape stake = Shape::Taper(0.45f, 0.25f, top, 6).Paint(Rgb(0xe0b66e));
-    stake.Add(models::Ball({0, top, 0}, Vec3(0.6f), kRed, 6))
-        .Add(models::Ball({0, 0.6f, 0}, {2.4f, 1.5f, 2.4f}, Rgb(0xcdb489)));
-    AddModel(parent, "Support", stake.Finish()).SetLocalPosition({foot.x, 0, foot.z});
+    AddModel(parent, "Support", models::BalloonStake(top).Finish()).SetLocalPosition({foot.x, 0, foot.z});
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ inline constexpr Color kCratePine = Rgb(0xdca45c);
 // The string is apart; it runs from the origin up to the knot.
 Shape Balloon(Color rubber);
 Shape BalloonString();
+// What a balloon is tied to, of that height, standing on its origin; it stays when the balloon bursts.
+Shape BalloonStake(float height);
 Shape Bomb();
 Vec3 FuseEnd();
 // On a round foot.

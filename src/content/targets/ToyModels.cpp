@@ -69,6 +69,23 @@ Shape BalloonString() {
     return Shape::Tube(path, {0.13f}, 4).Paint(kCream);
 }
 
+Shape BalloonStake(float height) {
+    constexpr Color kWood = Rgb(0xa5703c), kHead = Rgb(0x7c5130), kEarth = Rgb(0x8a6440);
+    // Square and thick enough to have been driven in, its head spread by the mallet.
+    Shape stake = Shape::Taper(0.75f, 0.6f, height, 4).Turn({0, 45, 0}).Paint(kWood).Mottle(0.15f);
+    stake.Add(Shape::Taper(0.7f, 0.55f, 0.4f, 6).Paint(kHead).Move({0, height, 0}));
+    // The cord stays wound about it, with the end that the balloon tore from.
+    for (const float turn : {1.f, 1.5f})
+        stake.Add(Shape::Torus(0.62f, 0.14f, 6, 3).Paint(kCream).Move({0, height - turn, 0}));
+    stake.Add(
+        Shape::Tube(
+            Spline({{0.6f, height - 1.2f, 0}, {1.1f, height - 1.9f, -0.2f}, {1.f, height - 2.8f, -0.5f}}, 2),
+            {0.12f, 0.1f}, 4)
+            .Paint(kCream));
+    // Turned earth around the foot.
+    return stake.Add(Ball({0, 0.1f, 0}, {2.3f, 0.8f, 2.3f}, kEarth, 7).Jitter(0.15f));
+}
+
 Shape Bomb() {
     constexpr float kRadius = 4.5f;
     Shape bomb = Shape::Sphere(kRadius, 18).Smooth().Paint(kInk, Rgb(0x4c5670)).Move({0, kRadius, 0});
@@ -195,9 +212,14 @@ Shape CrateSlat(Vec3 size) {
         slat.Add(Shape::Box({size.x * 0.6f, 0.12f, 0.04f})
                      .Move({y * size.x * 0.3f, y * size.y, face})
                      .Paint(kGrain));
+    // A cleat stands proud of the outer face as well as behind it: sharing that plane, the two would
+    // fight over its pixels in a hatched pattern.
+    constexpr float kCleatProud = 0.05f, kCleatBehind = 0.3f;
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 end(side * (size.x - kCleatWidth + 0.1f) / 2, 0, 0.15f);
-        slat.Add(Shape::Box({kCleatWidth, size.y + 0.12f, size.z + 0.3f}).Move(end).Paint(kCleat));
+        const Vec3 end(side * (size.x - kCleatWidth + 0.1f) / 2, 0, (kCleatBehind - kCleatProud) / 2);
+        slat.Add(Shape::Box({kCleatWidth, size.y + 0.12f, size.z + kCleatProud + kCleatBehind})
+                     .Move(end)
+                     .Paint(kCleat));
     }
     return slat;
 }

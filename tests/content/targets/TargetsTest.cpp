@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/level/UIStatusView.h"
@@ -99,6 +101,59 @@ SceneObject& ThePiece() {
     return Scenes::FindAll<ItemSelect>().at(0)->ZeroPos->Child(0).Child(0);
 }
 
+// Two triangles that lie in one plane, face one way and overlap: the depth test cannot choose between
+// them, and the picture shows a hatched mix of both. Describes the first such pair, or nothing.
+std::optional<std::string> OverlapInOnePlane(const Mesh& mesh) {
+    constexpr float kSamePlane = 0.005f, kSharedEdge = 0.01f;
+    struct Flat {
+        Vec3 normal;
+        float distance;
+        std::array<Vec3, 3> corners;
+        VertexColor color;
+    };
+    std::vector<Flat> flats;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array<Vec3, 3> corners{mesh.vertices[mesh.indices[i]].position,
+                                          mesh.vertices[mesh.indices[i + 1]].position,
+                                          mesh.vertices[mesh.indices[i + 2]].position};
+        const Vec3 cross = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        if (glm::length(cross) < 1e-6f) continue;
+        const Vec3 normal = glm::normalize(cross);
+        flats.push_back(
+            {normal, glm::dot(normal, corners[0]), corners, mesh.vertices[mesh.indices[i]].color});
+    }
+    // Separated when some edge's outward line has one triangle wholly beyond it, edges shared aside.
+    const auto overlap = [&](const Flat& one, const Flat& other) {
+        for (const Flat* owner : {&one, &other}) {
+            for (int edge = 0; edge < 3; ++edge) {
+                const Vec3 axis =
+                    glm::cross(owner->corners[(edge + 1) % 3] - owner->corners[edge], owner->normal);
+                float minOne = 1e9f, maxOne = -1e9f, minOther = 1e9f, maxOther = -1e9f;
+                for (int k = 0; k < 3; ++k) {
+                    minOne = std::min(minOne, glm::dot(axis, one.corners[k]));
+                    maxOne = std::max(maxOne, glm::dot(axis, one.corners[k]));
+                    minOther = std::min(minOther, glm::dot(axis, other.corners[k]));
+                    maxOther = std::max(maxOther, glm::dot(axis, other.corners[k]));
+                }
+                const float reach = kSharedEdge * glm::length(axis);
+                if (maxOne - minOther < reach || maxOther - minOne < reach) return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < flats.size(); ++i) {
+        for (std::size_t j = i + 1; j < flats.size(); ++j) {
+            const Flat &one = flats[i], &other = flats[j];
+            if (glm::dot(one.normal, other.normal) < 0.999f || one.color.bytes == other.color.bytes) continue;
+            if (std::abs(one.distance - other.distance) > kSamePlane || !overlap(one, other)) continue;
+            const Vec3 at = one.corners[0];
+            return fmt::format("triangles {} and {} near ({}, {}, {}) facing ({}, {}, {})", i, j, at.x, at.y,
+                               at.z, one.normal.x, one.normal.y, one.normal.z);
+        }
+    }
+    return std::nullopt;
+}
+
 class EveryTargetTest : public PlayTest, public testing::WithParamInterface<Kind> {};
 
 TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
@@ -128,6 +183,18 @@ TEST_P(EveryTargetTest, ReactsScoresAndUsesOneArrowAndASecondShotEndsToo) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryTargetTest, testing::ValuesIn(kKinds),
                          [](const auto& info) { return info.param.piece + info.param.options; });
+
+// A burst crate's slats tumble close past the camera, where a fight between faces shows most.
+TEST_F(PlayTest, TheSlatsOfACrateHaveNoFacesThatFightForOnePlane) {
+    EnterLevel(4, LayoutOf({"crate"}));
+    std::set<const Mesh*> checked;
+    for (const Ref<MeshRenderer>& slat : ThePiece().Child("Slats").GetAllInSubtree<MeshRenderer>(true)) {
+        if (!checked.insert(&slat->GetMesh()).second) continue;
+        const std::optional<std::string> overlap = OverlapInOnePlane(slat->GetMesh());
+        EXPECT_FALSE(overlap) << slat->Object().Path() << ": " << overlap.value_or("");
+    }
+    EXPECT_EQ(checked.size(), 1u);
+}
 
 // On the levels where a fruit leaves its far half behind, that half is as solid as the support under it.
 TEST_F(PlayTest, TheHalfThatABurstFruitLeavesStopsTheNextArrow) {

@@ -71,6 +71,7 @@ void AddSuccessPage(UIBalanceView& view, SceneObject& root) {
     view.btn_NextLevel->Object().SetActive(false);
     view.btn_SuccessBack = AddIconButton(page, "Back", At(-240, -730, 160), "Map");
     AddConfetti(page);
+    SpreadOverHeight(page);
 }
 
 struct MedalCard {
@@ -101,6 +102,7 @@ void AddFailPage(UIBalanceView& view, SceneObject& root) {
     bind(AddMedalCard(page, 315, "MedalCopper"), view.Copper, view.text_Copper, view.text_addCopper);
     view.btn_OneMore = AddButton(page, "Retry", At(95, -730, 450, 160), "RETRY", Hue::Green, "Retry");
     view.btn_FailBack = AddIconButton(page, "Back", At(-240, -730, 160), "Map");
+    SpreadOverHeight(page);
 }
 
 void AddLevelResult(SceneObject& parent) {
@@ -113,6 +115,8 @@ void AddLevelResult(SceneObject& parent) {
     view.text_Score =
         AddLabel(score, "Number", Right(-250, 4, 340, 130), "0", Outlined(124, kYellow).Right());
     view.text_NowCoins = AddPill(root, "Wallet", TopRight(-190, -85, 320, 76), "Coin");
+    // The pages and the score between them fill a taller screen alike.
+    SpreadOverHeight(root);
 }
 
 void BuildResult(SceneObject& scene) {
