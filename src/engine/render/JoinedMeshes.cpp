@@ -143,6 +143,60 @@ void JoinedMeshes::PickSeen(const View& view, const Mat4& clipping) {
     uploadedIndices = std::vector<std::uint32_t>();
 }
 
+void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter& solid, const Filter& clear,
+                              const Filter& shadow) {
+    seen.reset();
+    const bool isOrthographic = view.projection[3].w != 0;
+    const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
+    const auto facesEye = [&](Vec3 a, Vec3 b, Vec3 c) {
+        return glm::dot(glm::cross(b - a, c - a), Vec3(eye) - a * eye.w) > 0;
+    };
+    // As the ground shadow's shader lays a corner: what stands above the floor slides down the sun's ray.
+    const float slant = 1 / std::max(-floor.sunDirection.y, 0.1f);
+    const auto fallen = [&](Vec3 point) {
+        Vec3 flat = point + floor.sunDirection * (std::max(point.y - floor.height, 0.f) * slant);
+        flat.y = floor.height;
+        return flat;
+    };
+    const auto shadowFacesEye = [&](Vec3 a, Vec3 b, Vec3 c) {
+        return facesEye(fallen(a), fallen(b), fallen(c));
+    };
+
+    for (int pass = 0; pass < 3; ++pass) {
+        passes[pass].clear();
+        passIndices[pass].clear();
+    }
+    const auto add = [&](Pass pass, const Part& part, const auto& faces) {
+        std::vector<std::uint32_t>& indices = passIndices[static_cast<int>(pass)];
+        const std::size_t first = indices.size();
+        for (std::size_t i = part.firstIndex; i < part.firstIndex + part.count; i += 3) {
+            const std::uint32_t* corners = &placed.indices[i];
+            if (faces(placed.vertices[corners[0]].position, placed.vertices[corners[1]].position,
+                      placed.vertices[corners[2]].position))
+                indices.insert(indices.end(), corners, corners + 3);
+        }
+        if (indices.size() > first)
+            passes[static_cast<int>(pass)].push_back({part.renderer, first, indices.size() - first});
+    };
+    for (const Part& part : whole) {
+        const MeshRenderer& renderer = *part.renderer;
+        if (solid(renderer)) add(Pass::Solid, part, facesEye);
+        if (clear(renderer)) add(Pass::Clear, part, facesEye);
+        if (shadow(renderer)) add(Pass::Shadow, part, shadowFacesEye);
+    }
+
+    pickedIndices.clear();
+    picked.clear();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Part& part : passes[pass]) {
+            part.firstIndex += pickedIndices.size();
+            picked.push_back(part);
+        }
+        pickedIndices.insert(pickedIndices.end(), passIndices[pass].begin(), passIndices[pass].end());
+    }
+    UploadPicked();
+}
+
 // Most frames pick what the last one did.
 void JoinedMeshes::UploadPicked() {
     if (pickedIndices == uploadedIndices) return;

@@ -31,9 +31,11 @@ private:
     void DrawScreenView(const View& view, const DrawList& worldUi);
     void DrawScene(const View& view, bool hasSky);
     void DrawParts(const JoinedMeshes& batch, const Filter& filter, const Material* override = nullptr);
+    void DrawParts(const JoinedMeshes& batch, const std::vector<JoinedMeshes::Part>& parts,
+                   const Material* override = nullptr);
     void UpdateStatic();
     void JoinMoving();
-    void DrawGroundShadows(const Filter& filter);
+    void DrawGroundShadows();
     void DrawBillboards(const View& view);
     void DrawRuns(const DrawList& list, const Material& plain, bool clips);
     void DrawFullScreen(const Material& material, const TexturePtr& texture = nullptr);
