@@ -148,8 +148,16 @@ void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter
     seen.reset();
     const bool isOrthographic = view.projection[3].w != 0;
     const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
-    const auto facesEye = [&](Vec3 a, Vec3 b, Vec3 c) {
-        return glm::dot(glm::cross(b - a, c - a), Vec3(eye) - a * eye.w) > 0;
+    const Frustum frustum(view.WorldToClip());
+    // Only the planes that the whole part reaches across can have any of its triangles beyond them.
+    Frustum::Planes edges = 0;
+    const auto isSeen = [&](Vec3 a, Vec3 b, Vec3 c) {
+        if (glm::dot(glm::cross(b - a, c - a), Vec3(eye) - a * eye.w) <= 0) return false;
+        if (edges == 0) return true;
+        const Vec3 middle = (a + b + c) / 3.f;
+        const auto squared = [&](Vec3 corner) { return glm::dot(corner - middle, corner - middle); };
+        const float reach = std::max({squared(a), squared(b), squared(c)});
+        return !frustum.IsBeyond(Vec4(middle, std::sqrt(reach)), edges);
     };
     // As the ground shadow's shader lays a corner: what stands above the floor slides down the sun's ray.
     const float slant = 1 / std::max(-floor.sunDirection.y, 0.1f);
@@ -158,9 +166,7 @@ void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter
         flat.y = floor.height;
         return flat;
     };
-    const auto shadowFacesEye = [&](Vec3 a, Vec3 b, Vec3 c) {
-        return facesEye(fallen(a), fallen(b), fallen(c));
-    };
+    const auto shadowIsSeen = [&](Vec3 a, Vec3 b, Vec3 c) { return isSeen(fallen(a), fallen(b), fallen(c)); };
 
     for (int pass = 0; pass < 3; ++pass) {
         passes[pass].clear();
@@ -180,9 +186,12 @@ void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter
     };
     for (const Part& part : whole) {
         const MeshRenderer& renderer = *part.renderer;
-        if (solid(renderer)) add(Pass::Solid, part, facesEye);
-        if (clear(renderer)) add(Pass::Clear, part, facesEye);
-        if (shadow(renderer)) add(Pass::Shadow, part, shadowFacesEye);
+        edges = frustum.Across(renderer.WorldSphere(), Frustum::kAllPlanes);
+        if (solid(renderer)) add(Pass::Solid, part, isSeen);
+        if (clear(renderer)) add(Pass::Clear, part, isSeen);
+        // Where the shadow falls is not known before its corners are laid down.
+        edges = Frustum::kAllPlanes;
+        if (shadow(renderer)) add(Pass::Shadow, part, shadowIsSeen);
     }
 
     pickedIndices.clear();
