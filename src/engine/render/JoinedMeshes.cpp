@@ -144,7 +144,7 @@ void JoinedMeshes::PickSeen(const View& view, const Mat4& clipping) {
 }
 
 void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter& solid, const Filter& clear,
-                              const Filter& shadow) {
+                              const Filter& shadow, const Filter& movesCorners) {
     seen.reset();
     const bool isOrthographic = view.projection[3].w != 0;
     const Vec4 eye = isOrthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
@@ -167,6 +167,7 @@ void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter
         return flat;
     };
     const auto shadowIsSeen = [&](Vec3 a, Vec3 b, Vec3 c) { return isSeen(fallen(a), fallen(b), fallen(c)); };
+    const auto anywhere = [](Vec3, Vec3, Vec3) { return true; };
 
     for (int pass = 0; pass < 3; ++pass) {
         passes[pass].clear();
@@ -187,8 +188,9 @@ void JoinedMeshes::PickFacing(const View& view, const Floor& floor, const Filter
     for (const Part& part : whole) {
         const MeshRenderer& renderer = *part.renderer;
         edges = frustum.Across(renderer.WorldSphere(), Frustum::kAllPlanes);
-        if (solid(renderer)) add(Pass::Solid, part, isSeen);
-        if (clear(renderer)) add(Pass::Clear, part, isSeen);
+        const bool isMoved = (solid(renderer) || clear(renderer)) && movesCorners(renderer);
+        if (solid(renderer)) isMoved ? add(Pass::Solid, part, anywhere) : add(Pass::Solid, part, isSeen);
+        if (clear(renderer)) isMoved ? add(Pass::Clear, part, anywhere) : add(Pass::Clear, part, isSeen);
         // Where the shadow falls is not known before its corners are laid down.
         edges = Frustum::kAllPlanes;
         if (shadow(renderer)) add(Pass::Shadow, part, shadowIsSeen);

@@ -46,11 +46,12 @@ public:
     // Of the scenery on the view's layers, picks the triangles that face it and touch its frustum. What the
     // same view saw last is kept. `clipping` takes the world to the clip space that GL draws in.
     void PickSeen(const View& view, const Mat4& clipping);
-    // Of moving things, picks for each pass the triangles that face the view: the solid and the see-through
-    // ones as they stand, the shadows as they lie on the floor. GL would turn the others away only after
-    // placing their corners, which is most of what a triangle costs software GL.
+    // Of moving things, picks for each pass the triangles that face the view and touch it: the solid and the
+    // see-through ones as they stand, the shadows as they lie on the floor. GL would turn the others away
+    // only after placing their corners, which is most of what a triangle costs software GL. Those whose
+    // shader moves their corners are left whole to GL, which alone knows where they end up.
     void PickFacing(const View& view, const Floor& floor, const Filter& solid, const Filter& clear,
-                    const Filter& shadow);
+                    const Filter& shadow, const Filter& movesCorners);
 
     const gpu::Geometry& Geometry() const { return geometry; }
     // Their indices are the picked ones.

@@ -163,8 +163,11 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
         const Vec3 fallen = Vec3(sphere) + sunDirection * slant * (sphere.y - atmosphere.shadowBox.min.y);
         return hasSky && r.castsShadow && isOnLayer(r) && frustum.Touches({fallen, sphere.w * slant});
     };
+    const auto movesCorners = [&](const MeshRenderer& r) {
+        return ProgramOf(r.material->shader).MovesCorners();
+    };
     moving.PickFacing(view, {sunDirection, atmosphere.shadowBox.min.y + kShadowLift}, isSolid, isClear,
-                      castsIntoView);
+                      castsIntoView, movesCorners);
     scenery.PickSeen(view, clipping);
 
     glEnable(GL_SCISSOR_TEST);
@@ -295,8 +298,12 @@ void Renderer::DrawFullScreen(const Material& material, const TexturePtr& textur
     if (Use(material, texture)) Submit(fullScreen, 0, 3);
 }
 
+gpu::Program& Renderer::ProgramOf(const std::string& shader) {
+    return programs.try_emplace(shader, shader).first->second;
+}
+
 bool Renderer::Use(const Material& material, const TexturePtr& mainTexture) {
-    gpu::Program& program = programs.try_emplace(material.shader, material.shader).first->second;
+    gpu::Program& program = ProgramOf(material.shader);
     if (!program.Use()) return false;
     int unit = 0;
     const auto set = [&]<class T>(const std::string& name, const T& value) {

@@ -39,6 +39,7 @@ private:
     void DrawBillboards(const View& view);
     void DrawRuns(const DrawList& list, const Material& plain, bool clips);
     void DrawFullScreen(const Material& material, const TexturePtr& texture = nullptr);
+    gpu::Program& ProgramOf(const std::string& shader);
     bool Use(const Material& material, const TexturePtr& mainTexture = nullptr);
     void Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std::size_t count);
     // `clipping` takes the world to the clip space that GL draws in.
