@@ -1,6 +1,5 @@
 // For a transparent second copy of a character's mesh: flattens it onto _ShadowPlane along
 // _ShadowProjDir, fading with the distance from the character's feet at _WorldPos.
-#define MOVES_CORNERS
 PASSED vec3 fromFeet;
 
 #ifdef VERTEX

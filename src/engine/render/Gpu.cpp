@@ -110,8 +110,6 @@ Program::Program(std::string_view shader) : id(glCreateProgram()) {
         GLint isLinked = 0;
         glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
         if (!isLinked) throw Fault("The stages of shaders/{}.glsl do not fit together", shader);
-        movesCorners = ShaderSource(shader.substr(0, shader.find(':'))).find("#define MOVES_CORNERS") !=
-                       std::string::npos;
     });
     if (!isSound) glDeleteProgram(std::exchange(id, 0));
 }

@@ -55,9 +55,6 @@ public:
     Program& operator=(const Program&) = delete;
 
     bool Use() const;
-    // Whether the vertex stage draws corners elsewhere than where they were placed, which the file says
-    // with `#define MOVES_CORNERS`. Which way such a triangle faces is then known only to GL.
-    bool MovesCorners() const { return movesCorners; }
     void Set(const std::string& name, float value) { glUniform1f(Location(name), value); }
     void Set(const std::string& name, int value) { glUniform1i(Location(name), value); }
     void Set(const std::string& name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
@@ -69,7 +66,6 @@ private:
     GLint Location(const std::string& name);
 
     GLuint id = 0;
-    bool movesCorners = false;
     std::unordered_map<std::string, GLint> locations;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/render/Camera.h"
@@ -24,15 +23,6 @@ public:
 
     using Filter = std::function<bool(const MeshRenderer&)>;
 
-    // Where moving things' shadows lie: flat on a level floor, cast along the sun's rays.
-    struct Floor {
-        Vec3 sunDirection;
-        float height;
-    };
-
-    // What a view draws of moving things, each from its own share of the picked indices.
-    enum class Pass { Solid, Clear, Shadow };
-
     // Things that move keep a copy of their placed vertices, so that only what has moved is placed again.
     // Scenery is placed once and split into facets for culling.
     enum class Kind { Moving, Scenery };
@@ -46,17 +36,10 @@ public:
     // Of the scenery on the view's layers, picks the triangles that face it and touch its frustum. What the
     // same view saw last is kept. `clipping` takes the world to the clip space that GL draws in.
     void PickSeen(const View& view, const Mat4& clipping);
-    // Of moving things, picks for each pass the triangles that face the view and touch it: the solid and the
-    // see-through ones as they stand, the shadows as they lie on the floor. GL would turn the others away
-    // only after placing their corners, which is most of what a triangle costs software GL. Those whose
-    // shader moves their corners are left whole to GL, which alone knows where they end up.
-    void PickFacing(const View& view, const Floor& floor, const Filter& solid, const Filter& clear,
-                    const Filter& shadow, const Filter& movesCorners);
 
     const gpu::Geometry& Geometry() const { return geometry; }
     // Their indices are the picked ones.
     const std::vector<Part>& Picked() const { return picked; }
-    const std::vector<Part>& Picked(Pass pass) const { return passes[static_cast<int>(pass)]; }
 
 private:
     // What a moving part was placed with, to tell whether it has moved since.
@@ -87,7 +70,6 @@ private:
     gpu::Geometry geometry;
     std::vector<Part> whole;
     std::vector<Part> picked;
-    std::array<std::vector<Part>, 3> passes;
     std::vector<Placement> placements;
     // The placed vertices and all their indices, kept for things that move.
     Mesh placed;
@@ -95,8 +77,6 @@ private:
     std::vector<std::uint32_t> uploadedIndices;
     // The picked scenery triangles across the edge of the view, before they join the rest.
     std::vector<std::uint32_t> acrossIndices;
-    // The moving triangles picked for each pass, before they are joined.
-    std::array<std::vector<std::uint32_t>, 3> passIndices;
     Facets facets;
     int joins = 0;
     std::optional<SeenKey> seen;

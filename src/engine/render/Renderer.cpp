@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-using Pass = JoinedMeshes::Pass;
-
 constexpr int kSamples = 4;
 // Software GL keeps the map in the process's own memory, at 8 MiB for the larger size. The smaller one
 // softens shadow edges, which at 540 x 960 look as they did; in larger windows their steps show more.
@@ -25,8 +23,6 @@ constexpr std::size_t kIndicesPerFlush = 3 * 12'000;
 // drawing. So there the viewport reaches this many times the picture's size past each of its edges, the
 // view is shrunk to match and the scissor holds the picture: only what reaches further needs clipping.
 constexpr float kGuardBand = 1;
-// How far above the floor the ground shadow's shader lays moving shadows.
-constexpr float kShadowLift = 0.25f;
 
 // The view along the sun's rays that just holds the box, and whatever stands between it and the sun.
 Mat4 SunView(Vec3 direction, const Bounds& box) {
@@ -163,11 +159,7 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
         const Vec3 fallen = Vec3(sphere) + sunDirection * slant * (sphere.y - atmosphere.shadowBox.min.y);
         return hasSky && r.castsShadow && isOnLayer(r) && frustum.Touches({fallen, sphere.w * slant});
     };
-    const auto movesCorners = [&](const MeshRenderer& r) {
-        return ProgramOf(r.material->shader).MovesCorners();
-    };
-    moving.PickFacing(view, {sunDirection, atmosphere.shadowBox.min.y + kShadowLift}, isSolid, isClear,
-                      castsIntoView, movesCorners);
+    moving.Pick([&](const MeshRenderer& r) { return isSeen(r) || castsIntoView(r); });
     scenery.PickSeen(view, clipping);
 
     glEnable(GL_SCISSOR_TEST);
@@ -176,7 +168,7 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     SetBlending(false);
-    DrawParts(moving, moving.Picked(Pass::Solid));
+    DrawParts(moving, isSolid);
     DrawParts(scenery, isSolid);
     if (hasSky) {
         glViewport(picture.x, picture.y, picture.z, picture.w);
@@ -185,9 +177,9 @@ void Renderer::DrawScene(const View& view, bool hasSky) {
     }
 
     SetBlending(true);
-    DrawGroundShadows();
+    DrawGroundShadows(castsIntoView);
     DrawParts(scenery, isClear);
-    DrawParts(moving, moving.Picked(Pass::Clear));
+    DrawParts(moving, isClear);
     DrawBillboards(view);
     glViewport(picture.x, picture.y, picture.z, picture.w);
     glDisable(GL_SCISSOR_TEST);
@@ -199,24 +191,16 @@ void Renderer::JoinMoving() {
     moving.Join(RenderersThat(false));
 }
 
+// Neighbouring parts that pass the filter and share a material are one draw.
 void Renderer::DrawParts(const JoinedMeshes& batch, const Filter& filter, const Material* override) {
-    std::vector<JoinedMeshes::Part> chosen;
-    for (const JoinedMeshes::Part& part : batch.Picked()) {
-        if (filter(*part.renderer)) chosen.push_back(part);
-    }
-    DrawParts(batch, chosen, override);
-}
-
-// Neighbouring parts that share a material are one draw.
-void Renderer::DrawParts(const JoinedMeshes& batch, const std::vector<JoinedMeshes::Part>& parts,
-                         const Material* override) {
     const Material* material = nullptr;
     std::size_t first = 0, count = 0;
     const auto flush = [&] {
         if (count > 0 && Use(*material)) Submit(batch.Geometry(), first, count);
         count = 0;
     };
-    for (const JoinedMeshes::Part& part : parts) {
+    for (const JoinedMeshes::Part& part : batch.Picked()) {
+        if (!filter(*part.renderer)) continue;
         const Material* wanted = override ? override : part.renderer->material.get();
         if (wanted != material || part.firstIndex != first + count) {
             flush();
@@ -254,13 +238,13 @@ void Renderer::UpdateStatic() {
 }
 
 // Moving things are flattened onto the floor. The stencil darkens each pixel once.
-void Renderer::DrawGroundShadows() {
+void Renderer::DrawGroundShadows(const Filter& filter) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const Material flattened("ground_shadow");
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    DrawParts(moving, moving.Picked(Pass::Shadow), &flattened);
+    DrawParts(moving, filter, &flattened);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_STENCIL_TEST);
 }
@@ -298,12 +282,8 @@ void Renderer::DrawFullScreen(const Material& material, const TexturePtr& textur
     if (Use(material, texture)) Submit(fullScreen, 0, 3);
 }
 
-gpu::Program& Renderer::ProgramOf(const std::string& shader) {
-    return programs.try_emplace(shader, shader).first->second;
-}
-
 bool Renderer::Use(const Material& material, const TexturePtr& mainTexture) {
-    gpu::Program& program = ProgramOf(material.shader);
+    gpu::Program& program = programs.try_emplace(material.shader, material.shader).first->second;
     if (!program.Use()) return false;
     int unit = 0;
     const auto set = [&]<class T>(const std::string& name, const T& value) {

@@ -31,15 +31,12 @@ private:
     void DrawScreenView(const View& view, const DrawList& worldUi);
     void DrawScene(const View& view, bool hasSky);
     void DrawParts(const JoinedMeshes& batch, const Filter& filter, const Material* override = nullptr);
-    void DrawParts(const JoinedMeshes& batch, const std::vector<JoinedMeshes::Part>& parts,
-                   const Material* override = nullptr);
     void UpdateStatic();
     void JoinMoving();
-    void DrawGroundShadows();
+    void DrawGroundShadows(const Filter& filter);
     void DrawBillboards(const View& view);
     void DrawRuns(const DrawList& list, const Material& plain, bool clips);
     void DrawFullScreen(const Material& material, const TexturePtr& texture = nullptr);
-    gpu::Program& ProgramOf(const std::string& shader);
     bool Use(const Material& material, const TexturePtr& mainTexture = nullptr);
     void Submit(const gpu::Geometry& geometry, std::size_t firstIndex, std::size_t count);
     // `clipping` takes the world to the clip space that GL draws in.

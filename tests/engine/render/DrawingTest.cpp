@@ -126,28 +126,6 @@ TEST_P(DrawingTest, StandingAndMovingThingsShadeTheGround) {
     EXPECT_NEAR(AtWorld({15, 0, 95}).g, lit, 0.02f);
 }
 
-// Of a closed moving mesh, and of its shadow on the floor, the driver is handed only the triangles that face
-// the view: a box shows at most three faces, and its flattened shadow the three that face the sun.
-TEST_P(DrawingTest, MovingThingsAndTheirShadowsAreHandedOverOnlyFacingTheView) {
-    camera.Object().SetPosition({0, 60, 0});
-    camera.Object().LookAt({0, 0, 100});
-    SceneObject& sun = SceneObject::Create("sun");
-    sun.Add<Light>().Object().SetLocalAngles({45, 150, 0});
-    const int bare = Draw().triangles;
-    SceneObject& solid = Show(Cube({10, 15, 100}), kRed).Object();
-    const int withSolid = Draw().triangles;
-    EXPECT_GT(withSolid, bare);
-    EXPECT_LE(withSolid - bare, 2 * 6) << "six faces of a box, three seen and three in its shadow";
-    EXPECT_THAT(AtWorld({10, 15, 100}), Is(kRed));
-
-    solid.SetActive(false);
-    Show(Cube({-10, 15, 100}), kBlue.WithAlpha(0.5f), Material::Glass()).castsShadow = false;
-    const int withGlass = Draw().triangles;
-    EXPECT_GT(withGlass, bare);
-    EXPECT_LE(withGlass - bare, 6);
-    EXPECT_GT(AtWorld({-10, 15, 100}).b, 0.2f);
-}
-
 TEST_P(DrawingTest, TheHighestCameraDrawsAndWithNoneTheLastViewStays) {
     Show(Cube({0, 0, 50}), kRed);
     Show(Cube({0, 0, -50}), kBlue);
