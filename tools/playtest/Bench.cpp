@@ -1,7 +1,10 @@
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include "benchmarks/FrameTimes.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/foundation/flow/GameManager.h"
@@ -22,6 +25,14 @@ double Percentile(const std::vector<double>& values, double share) {
     return std::round(frametimes::Percentile(values, share) * 1000) / 1000;
 }
 
+// The processor time of all the process's threads, GL's included, which other work on the machine
+// disturbs less than the wall clock.
+double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 long PeakMemoryMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -36,7 +47,10 @@ public:
           window({.size = Screen::WindowSize(),
                   .isOffscreen = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"),
                   .isUncapped = true}) {
-        driver.beforeFrame = [this] { frameStart = Clock::now(); };
+        driver.beforeFrame = [this] {
+            frameStart = Clock::now();
+            processorStart = ProcessorMilliseconds();
+        };
         driver.afterFrame = [this] { Measure(); };
     }
 
@@ -45,6 +59,8 @@ public:
                 {"update_ms_p50", Percentile(updates, 0.5)},
                 {"frame_ms_p50", Percentile(frames, 0.5)},
                 {"frame_ms_p99", Percentile(frames, 0.99)},
+                {"view_ms_p50", ViewMedians()},
+                {"processor_ms_p50", Percentile(processor, 0.5)},
                 {"draw_calls", most.drawCalls},
                 {"triangles", most.triangles},
                 {"load_ms", std::round(load)},
@@ -52,11 +68,20 @@ public:
     }
 
 private:
+    // The median frame of each camera that showed the scene, by its object's name.
+    Json ViewMedians() const {
+        Json medians = Json::object();
+        for (const auto& [name, times] : byView) medians[name] = Percentile(times, 0.5);
+        return medians;
+    }
+
     void Measure() {
         const double update = MillisecondsSince(frameStart);
+        const Camera* camera = Camera::Main();
         const Window::Cost cost = window.Draw();
         window.Present();
         const double frame = MillisecondsSince(frameStart);
+        const double processorTime = ProcessorMilliseconds() - processorStart;
 
         if (Scenes::ActiveName() != scene) {
             // A held scene is built behind the loading screen, in one frame.
@@ -67,6 +92,8 @@ private:
         } else {
             updates.push_back(update);
             frames.push_back(frame);
+            processor.push_back(processorTime);
+            byView[camera ? camera->Object().Name() : "none"].push_back(frame);
             most = {std::max(most.drawCalls, cost.drawCalls), std::max(most.triangles, cost.triangles)};
         }
     }
@@ -74,10 +101,13 @@ private:
     std::string scene;
     Window window;
     Clock::time_point frameStart;
+    double processorStart = 0;
     int framesInScene = 0;
     double load = 0;
     std::vector<double> updates;
     std::vector<double> frames;
+    std::vector<double> processor;
+    std::map<std::string, std::vector<double>> byView;
     Window::Cost most{};
 };
 
