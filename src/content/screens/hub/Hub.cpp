@@ -11,13 +11,16 @@ namespace {
 
 using namespace ui;
 
-// The shop is a tab of the hub and shares its toasts. They pass over the shop's row of tabs, just below the
-// top bar, so that "PURCHASE SUCCESS" never hides the name of what was bought, whatever the screen's height.
-constexpr float kToastFromTop = kTopBarHeight + 80;
+// The shop is a tab of the hub and shares its toasts. They pass low over the page, just above the bar of
+// tabs at the foot, so that a short one such as "LEVEL UP" never stands in the shop's row of tabs as if it
+// were one of them, and "PURCHASE SUCCESS" never hides the name of what was bought, whatever the screen's
+// height. A toast stands a fixed height above the middle of its parent, so the parent's middle lies below
+// the screen.
+constexpr float kToastFromBottom = kTabBarHeight + 110;
 
 void PlaceToasts(SceneObject& root) {
-    const float centre = kToastFromTop + UIHintMove::kToastY;
-    Put(root.Child(0), Top(0, -centre, 1080, 2 * centre));
+    const float centre = kToastFromBottom - UIHintMove::kToastY;
+    Put(root.Child(0), Bottom(0, centre, 1080, -2 * centre));
 }
 
 void AddTopBar(SceneObject& parent, UISelectView& view) {

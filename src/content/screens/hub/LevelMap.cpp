@@ -15,8 +15,9 @@ const Vec2 kPageSize{1080, ScrollList::kPageHeight};
 // The pages take these drawings in turn. Each begins and ends in mid-river, so any two join.
 constexpr std::array kLands{"Meadow", "Autumn", "Desert", "Blossom", "Snow", "Shore"};
 // A node, and where its medal hangs from its middle. The medal hangs below, but aside where the marker
-// bobbing over a later node would cover it there; never out towards the round buttons at either side of the
-// hub, which the map scrolls under.
+// bobbing over a later node would cover it there: then on the side away from the node before, so that it
+// never sits between two nodes. Never out towards the round buttons at either side of the hub, which the
+// map scrolls under.
 struct Spot {
     Vec2 node;
     Vec2 medal{0, -66};
@@ -25,16 +26,16 @@ struct Spot {
 // Where the nodes lie on the road, in the drawings' own coordinates: from the top left, y down.
 const std::array<Spot, ScrollList::kNodesPerPage> kSpots{{{{250, 240}, {-8, -66}},
                                                           {{350, 470}},
-                                                          {{570, 500}, {-90, 0}},
+                                                          {{570, 500}, {0, 70}},
                                                           {{785, 520}, {90, 8}},
                                                           {{770, 770}},
                                                           {{555, 780}},
-                                                          {{340, 800}, {88, 0}},
+                                                          {{340, 800}, {-88, 42}},
                                                           {{245, 1010}, {-6, -66}},
                                                           {{350, 1220}},
                                                           {{570, 1240}},
-                                                          {{780, 1260}, {-88, 0}},
-                                                          {{845, 1470}, {-90, 42}},
+                                                          {{780, 1260}, {88, 42}},
+                                                          {{845, 1470}, {26, -66}},
                                                           {{750, 1680}},
                                                           {{540, 1660}},
                                                           {{330, 1700}}}};

@@ -67,7 +67,9 @@ void AddSuccessPage(UIBalanceView& view, SceneObject& root) {
     view.btn_Double = AddButton(page, "Double", At(0, -520, 640, 160), "DOUBLE GOLD", Hue::Amber, "Coins");
     Pulse(view.btn_Double->Object(), 1.04f);
     view.btn_Start = AddButton(page, "Next", At(95, -730, 450, 160), "NEXT", Hue::Green, "Play");
-    view.btn_NextLevel = AddButton(page, "Next", At(0, -520, 640, 160), "NEXT LEVEL", Hue::Green, "Play");
+    // It takes the place of the plain next button, beside the map button, once the reward is doubled; a
+    // little wider, for its longer text.
+    view.btn_NextLevel = AddButton(page, "Next", At(130, -730, 520, 160), "NEXT LEVEL", Hue::Green, "Play");
     view.btn_NextLevel->Object().SetActive(false);
     view.btn_SuccessBack = AddIconButton(page, "Back", At(-240, -730, 160), "Map");
     AddConfetti(page);

@@ -112,6 +112,30 @@ TEST_F(LevelMap, TheMarkerCoversNoMedalOnAnyNodeOfAPage) {
     }
 }
 
+// A medal is read as the mark of the nearest node, so it must lie plainly nearer its own node than any
+// other: not out to one side, half way to a neighbour.
+TEST_F(LevelMap, EachMedalLiesBesideItsOwnNodeAlone) {
+    Enter(1);
+    OpenWithNewest(31);
+    const auto middle = [&](const SceneObject& object) {
+        return RectLayout::Of(object)->BoundsIn(Content()).At({0.5f, 0.5f});
+    };
+    const std::vector<Ref<Button>> nodes = Content().GetAllInSubtree<Button>();
+    std::set<std::string> seen, astray;
+    for (const Ref<Button>& node : nodes) {
+        const SceneObject& medal = node->Object().Child("Medal");
+        if (!medal.IsActiveInScene()) continue;
+        seen.insert(node->Object().Name());
+        const float own = glm::distance(middle(medal), middle(node->Object()));
+        for (const Ref<Button>& other : nodes) {
+            if (other != node && glm::distance(middle(medal), middle(other->Object())) < 2 * own)
+                astray.insert(node->Object().Name());
+        }
+    }
+    EXPECT_GE(seen.size(), 15u);
+    EXPECT_THAT(astray, testing::IsEmpty());
+}
+
 // The map scrolls up and down under the round buttons at either side of the hub, so no medal may lie in
 // their columns, whatever the scroll.
 TEST_F(LevelMap, NoMedalLiesUnderTheButtonsAtTheSides) {

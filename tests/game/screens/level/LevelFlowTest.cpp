@@ -88,6 +88,13 @@ TEST_F(LevelFlowTest, EachMedalPaysUnlocksAndIsSavedOnce) {
         driver->Tap("Double");
         EXPECT_FALSE(Driver::CanTap("Double"));
         EXPECT_EQ(Record().PlayerGold, 2 * gold);
+        // The next-level button that then shows stands beside the map button, as the one before it did.
+        const std::vector<Element> shown = Driver::VisibleUi();
+        const auto next = std::ranges::find(shown, "NEXT LEVEL", &Element::text);
+        const auto back =
+            std::ranges::find_if(shown, [](const Element& e) { return e.path.ends_with("Back"); });
+        ASSERT_TRUE(next != shown.end() && back != shown.end());
+        EXPECT_NEAR(next->point.y, back->point.y, 10);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/ui/UIHintMananger.h"
 #include "game/screens/hub/HubTest.h"
 #include "game/screens/shop/UIShoppingView.h"
 #include "game/screens/shop/WeaponStaus.h"
@@ -150,6 +151,24 @@ TEST_F(ShopTest, EveryItemHasAnIconAModelAndOnePriceOnEachVisit) {
         }
     }
     EXPECT_EQ(seen, Game().bows.size() + Game().arrowDatas.size());
+}
+
+// A toast must not stand in the row of tabs, where a short one reads as a tab that has changed its name.
+TEST_F(ShopTest, AToastPassesClearOfTheShopsTabs) {
+    OpenShop([](SaveData& record) { record.PlayerSkill = 5; });
+    Tap({"Talents", "SIGHT"});
+    driver->Wait(0.3f);
+    SceneObject& root = hub->Object();
+    std::vector<Rect> toasts;
+    for (const Ref<UIHintMove>& toast : root.GetAllInSubtree<UIHintMove>())
+        toasts.push_back(RectLayout::Of(toast->Object().Child("Plate"))->BoundsIn(root));
+    ASSERT_EQ(toasts.size(), 1u);
+    for (const auto& tab : {shop->bowToggle, shop->ArrowToggle, shop->BowSightToggle}) {
+        const Rect bounds = RectLayout::Of(tab->Object())->BoundsIn(root);
+        EXPECT_FALSE(bounds.min.x < toasts[0].max.x && toasts[0].min.x < bounds.max.x &&
+                     bounds.min.y < toasts[0].max.y && toasts[0].min.y < bounds.max.y)
+            << tab->Object().Name();
+    }
 }
 
 TEST_F(ShopTest, ATalentRisesByOneForItsCostUpToTheHighestLevel) {
