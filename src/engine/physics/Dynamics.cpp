@@ -96,7 +96,28 @@ std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
     return HullAt(collider.Geometry(), isBox, collider.Stretch() * collider.Object().WorldScale());
 }
 
-// Still scenery: hulls of the convex parts, and the exact triangles of the rest.
+// The bounds of a part whose corners are those of a box standing square in the mesh, as the boards of a
+// shelf are. Bullet finds the nearest point of a box at once, and of a hull by going over its corners.
+std::optional<Bounds> SquareBox(const std::vector<Vec3>& corners) {
+    if (corners.size() != 8) return std::nullopt;
+    Bounds box{corners[0], corners[0]};
+    for (const Vec3& corner : corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    const Vec3 size = box.max - box.min;
+    if (glm::any(glm::lessThanEqual(size, Vec3(0)))) return std::nullopt;
+    // Each corner lies at one end or the other along every axis, and no two at the same ends.
+    const Vec3 slack = size * 1e-5f;
+    unsigned seen = 0;
+    for (const Vec3& corner : corners) {
+        const glm::bvec3 atMin = glm::lessThanEqual(glm::abs(corner - box.min), slack);
+        const glm::bvec3 atMax = glm::lessThanEqual(glm::abs(corner - box.max), slack);
+        if (!glm::all(glm::notEqual(atMin, atMax))) return std::nullopt;
+        seen |= 1u << (int(atMax.x) | int(atMax.y) << 1 | int(atMax.z) << 2);
+    }
+    if (seen != 0xffu) return std::nullopt;
+    return box;
+}
+
+// Still scenery: hulls of the convex parts, a box where a part is one, and the exact triangles of the rest.
 std::shared_ptr<btCollisionShape> SceneryAt(CollisionMesh& geometry, Vec3 scale) {
     std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt("scenery", scale);
     if (shape) return shape;
@@ -107,14 +128,25 @@ std::shared_ptr<btCollisionShape> SceneryAt(CollisionMesh& geometry, Vec3 scale)
         scale == Vec3(1) ? nullptr : static_cast<const Compound*>(SceneryAt(geometry, Vec3(1)).get());
     auto compound = std::make_shared<Compound>(true, static_cast<int>(solids.hulls.size()) + 1);
     for (std::size_t i = 0; i < solids.hulls.size(); ++i) {
+        if (const std::optional<Bounds> box = SquareBox(solids.hulls[i])) {
+            auto part = std::make_unique<btBoxShape>(ToBullet(glm::abs((box->max - box->min) * scale) / 2.f));
+            GiveFaces(*part, UnitBox(),
+                      part->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
+            const Vec3 middle = (box->min + box->max) / 2.f * scale;
+            compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(middle)), part.get());
+            compound->parts.push_back(std::move(part));
+            continue;
+        }
         const auto* model =
             unscaled ? static_cast<const btPolyhedralConvexShape*>(unscaled->parts[i].get()) : nullptr;
         compound->parts.push_back(FacetedHull(solids.hulls[i], Vec3(0), scale, model));
+        compound->addChildShape(btTransform::getIdentity(), compound->parts.back().get());
     }
-    if (solids.restTree)
+    if (solids.restTree) {
         compound->parts.push_back(
             std::make_unique<btScaledBvhTriangleMeshShape>(solids.restTree.get(), ToBullet(scale)));
-    for (const auto& part : compound->parts) compound->addChildShape(btTransform::getIdentity(), part.get());
+        compound->addChildShape(btTransform::getIdentity(), compound->parts.back().get());
+    }
     return shape = compound;
 }
 
