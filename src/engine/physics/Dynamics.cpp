@@ -6,6 +6,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionMesh.h"
+#include "engine/physics/Facets.h"
 
 namespace engine {
 namespace {
@@ -48,43 +49,109 @@ struct Compound : btCompoundShape {
 };
 
 // Convex shapes know their faces, so that a body that lands flat is held at all its corners at once.
-std::unique_ptr<btConvexHullShape> FacetedHull(const std::vector<Vec3>& points, Vec3 middle, Vec3 scale) {
+std::unique_ptr<btConvexHullShape> HullThrough(const std::vector<Vec3>& points, Vec3 middle, Vec3 scale) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3& point : points) hull->addPoint(ToBullet((point - middle) * scale), false);
     hull->recalcLocalAabb();
-    hull->initializePolyhedralFeatures();
     return hull;
 }
 
-std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
-    const Vec3 scale = collider.Stretch() * collider.Object().WorldScale();
-    CollisionMesh& geometry = collider.Geometry();
-    const bool isBox = dynamic_cast<const BoxCollider*>(&collider);
-    std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt(isBox ? "box" : "hull", scale);
-    if (shape) return shape;
-    if (!isBox) return shape = FacetedHull(geometry.OutermostPoints(), geometry.Center(), scale);
-    auto box = std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f));
-    box->initializePolyhedralFeatures();
-    return shape = std::move(box);
+// The faces of a hull at one scale are those at scale 1, stretched; those are found once.
+std::unique_ptr<btConvexHullShape> FacetedHull(const std::vector<Vec3>& points, Vec3 middle, Vec3 scale,
+                                               const btPolyhedralConvexShape* unscaled) {
+    auto hull = HullThrough(points, middle, scale);
+    if (unscaled && scale != Vec3(1)) {
+        GiveFaces(*hull, *unscaled, ToBullet(scale));
+    } else {
+        hull->initializePolyhedralFeatures();
+    }
+    return hull;
 }
 
-// Still scenery: hulls of the convex parts, and the exact triangles of the rest.
-std::shared_ptr<btCollisionShape> SceneryOf(const Collider& collider) {
-    const Vec3 scale = collider.Object().WorldScale();
-    CollisionMesh& geometry = collider.Geometry();
+const btBoxShape& UnitBox() {
+    static const std::unique_ptr<btBoxShape> box = [] {
+        auto unit = std::make_unique<btBoxShape>(btVector3(1, 1, 1));
+        unit->initializePolyhedralFeatures();
+        return unit;
+    }();
+    return *box;
+}
+
+std::shared_ptr<btCollisionShape> HullAt(CollisionMesh& geometry, bool isBox, Vec3 scale) {
+    std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt(isBox ? "box" : "hull", scale);
+    if (shape) return shape;
+    if (isBox) {
+        auto box = std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f));
+        GiveFaces(*box, UnitBox(), box->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
+        return shape = std::move(box);
+    }
+    const auto* unscaled =
+        scale == Vec3(1) ? nullptr
+                         : static_cast<const btConvexHullShape*>(HullAt(geometry, false, Vec3(1)).get());
+    return shape = FacetedHull(geometry.OutermostPoints(), geometry.Center(), scale, unscaled);
+}
+
+std::shared_ptr<btCollisionShape> HullOf(const Collider& collider) {
+    const bool isBox = dynamic_cast<const BoxCollider*>(&collider);
+    return HullAt(collider.Geometry(), isBox, collider.Stretch() * collider.Object().WorldScale());
+}
+
+// The bounds of a part whose corners are those of a box standing square in the mesh, as the boards of a
+// shelf are. Bullet finds the nearest point of a box at once, and of a hull by going over its corners.
+std::optional<Bounds> SquareBox(const std::vector<Vec3>& corners) {
+    if (corners.size() != 8) return std::nullopt;
+    Bounds box{corners[0], corners[0]};
+    for (const Vec3& corner : corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    const Vec3 size = box.max - box.min;
+    if (glm::any(glm::lessThanEqual(size, Vec3(0)))) return std::nullopt;
+    // Each corner lies at one end or the other along every axis, and no two at the same ends.
+    const Vec3 slack = size * 1e-5f;
+    unsigned seen = 0;
+    for (const Vec3& corner : corners) {
+        const glm::bvec3 atMin = glm::lessThanEqual(glm::abs(corner - box.min), slack);
+        const glm::bvec3 atMax = glm::lessThanEqual(glm::abs(corner - box.max), slack);
+        if (!glm::all(glm::notEqual(atMin, atMax))) return std::nullopt;
+        seen |= 1u << (int(atMax.x) | int(atMax.y) << 1 | int(atMax.z) << 2);
+    }
+    if (seen != 0xffu) return std::nullopt;
+    return box;
+}
+
+// Still scenery: hulls of the convex parts, a box where a part is one, and the exact triangles of the rest.
+std::shared_ptr<btCollisionShape> SceneryAt(CollisionMesh& geometry, Vec3 scale) {
     std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt("scenery", scale);
     if (shape) return shape;
     const CollisionMesh::Solids& solids = geometry.Parts();
     if (solids.hulls.empty())
         return shape = std::make_shared<btScaledBvhTriangleMeshShape>(&geometry.Triangles(), ToBullet(scale));
+    const auto* unscaled =
+        scale == Vec3(1) ? nullptr : static_cast<const Compound*>(SceneryAt(geometry, Vec3(1)).get());
     auto compound = std::make_shared<Compound>(true, static_cast<int>(solids.hulls.size()) + 1);
-    for (const std::vector<Vec3>& corners : solids.hulls)
-        compound->parts.push_back(FacetedHull(corners, Vec3(0), scale));
-    if (solids.restTree)
+    for (std::size_t i = 0; i < solids.hulls.size(); ++i) {
+        if (const std::optional<Bounds> box = SquareBox(solids.hulls[i])) {
+            auto part = std::make_unique<btBoxShape>(ToBullet(glm::abs((box->max - box->min) * scale) / 2.f));
+            GiveFaces(*part, UnitBox(),
+                      part->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
+            const Vec3 middle = (box->min + box->max) / 2.f * scale;
+            compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(middle)), part.get());
+            compound->parts.push_back(std::move(part));
+            continue;
+        }
+        const auto* model =
+            unscaled ? static_cast<const btPolyhedralConvexShape*>(unscaled->parts[i].get()) : nullptr;
+        compound->parts.push_back(FacetedHull(solids.hulls[i], Vec3(0), scale, model));
+        compound->addChildShape(btTransform::getIdentity(), compound->parts.back().get());
+    }
+    if (solids.restTree) {
         compound->parts.push_back(
             std::make_unique<btScaledBvhTriangleMeshShape>(solids.restTree.get(), ToBullet(scale)));
-    for (const auto& part : compound->parts) compound->addChildShape(btTransform::getIdentity(), part.get());
+        compound->addChildShape(btTransform::getIdentity(), compound->parts.back().get());
+    }
     return shape = compound;
+}
+
+std::shared_ptr<btCollisionShape> SceneryOf(const Collider& collider) {
+    return SceneryAt(collider.Geometry(), collider.Object().WorldScale());
 }
 
 // A collider with a body, or a convex one, is met by its hull; still scenery by its parts.

@@ -426,6 +426,24 @@ TEST_F(PhysicsTest, SceneryHoldsBodiesOnItsPartsAndLetsThemThroughItsHoles) {
     EXPECT_LT(throughHole.Position().y, -20);
 }
 
+TEST_F(PhysicsTest, BodiesLandOnEachBoardOfAShelfAtAnyScale) {
+    // Two boards of one mesh, off its middle and at two heights, stretched and mirrored.
+    for (const Vec3 scale : {Vec3(1), Vec3(2, 1, 1.5f), Vec3(-1, 1, 1)}) {
+        runtime.emplace();
+        SCOPED_TRACE(testing::Message() << scale.x << " " << scale.y << " " << scale.z);
+        Shape shelf = Shape::Box({10, 1, 10}).Move({-20, 0, 0});
+        shelf.Add(Shape::Box({10, 1, 10}), {20, 4, 0});
+        SceneObject& scenery = At("shelf", {});
+        scenery.SetLocalScale(scale);
+        scenery.Add<MeshCollider>(shelf.Finish());
+        SceneObject &low = At("low", {-20 * scale.x, 8, 0}), &high = At("high", {20 * scale.x, 8, 0});
+        for (SceneObject* box : {&low, &high}) Falling(*box, Shape::Box(Vec3(2)));
+        RunSeconds(3);
+        EXPECT_NEAR(low.Position().y, 1.5f, 0.2f);
+        EXPECT_NEAR(high.Position().y, 5.5f, 0.2f);
+    }
+}
+
 TEST_F(PhysicsTest, BodiesStandWhileTheGameIsPaused) {
     SceneObject& box = At("box", {});
     Falling(box, Shape::Box(Vec3(2)));
