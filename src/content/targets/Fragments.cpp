@@ -146,6 +146,8 @@ void AddBreakable(SceneObject& holder, const Fractured& model, int points, float
 void BreakApart(SceneObject& holder) {
     holder.Require<MeshRenderer>().SetEnabled(false);
     const Ref<ArrowController> bow = ArrowController::Instance();
+    // A copy: handing a piece to the pool takes it out of the holder's children.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<SceneObject*> pieces = holder.Children();
     for (SceneObject* piece : pieces) {
         if (piece->Tag() != Tag::Broken) continue;

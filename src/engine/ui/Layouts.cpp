@@ -31,8 +31,9 @@ void GridLayout::Place(const std::vector<RectLayout*>& children) {
     const float lastRowShift = centresLastRow ? (columns - (count - lastRowStart)) * pitch.x / 2 : 0;
     for (int i = 0; i < count; ++i) {
         if (children[i]->GetSize() != cell) children[i]->SetSize(cell);
+        const Vec2 cellAt(i % columns, -(i / columns));
         const float shift = i >= lastRowStart ? lastRowShift : 0;
-        PutMiddleAt(*children[i], first + Vec2(i % columns * pitch.x + shift, -(i / columns) * pitch.y));
+        PutMiddleAt(*children[i], first + cellAt * pitch + Vec2(shift, 0));
     }
 }
 

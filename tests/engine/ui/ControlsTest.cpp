@@ -94,6 +94,7 @@ TEST_F(ControlsTest, AGridCentresItsShortLastRowOnlyWhenAsked) {
         SceneObject& canvas = SceneObject::Create("grid page").Add<Canvas>().Object();
         SceneObject& rows = AddRect(canvas, "rows", {}, {700, 0});
         std::vector<SceneObject*> cells;
+        cells.reserve(5);
         for (int i = 0; i < 5; ++i) cells.push_back(&AddRect(rows, fmt::format("cell {}", i), {}, {}));
         rows.Add<GridLayout>(3, Vec2(200), Vec2(20)).centresLastRow = centres;
         RunFrames(1);
