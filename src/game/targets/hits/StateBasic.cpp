@@ -24,8 +24,7 @@ AudioType Remapped(AudioType sound) {
     }
 }
 
-// A piece at rest covers its own shadow flattened onto the floor beneath it, so a parked piece casts one
-// only while it flies or tumbles. Heaps of shards would otherwise double the triangles drawn for them.
+// Heaps of shards would otherwise double the triangles drawn for them.
 class ShadowWhileMoving : public Component {
 public:
     void OnFirstFrame() override {
@@ -101,10 +100,14 @@ void LetFall(SceneObject& piece) {
     piece.Require<RigidBody>().SetGravity(true);
 }
 
+void CastShadowOnlyWhileMoving(SceneObject& piece) {
+    piece.Ensure<ShadowWhileMoving>();
+}
+
 void ParkPiece(SceneObject& piece, bool tagsAsMiss) {
     piece.SetParent(ArrowController::Instance()->ArrowPool);
     piece.SetLayer(kDebrisLayer);
-    piece.Ensure<ShadowWhileMoving>();
+    CastShadowOnlyWhileMoving(piece);
     if (tagsAsMiss) piece.SetTag(Tag::Far);
 }
 
