@@ -24,7 +24,8 @@ AudioType Remapped(AudioType sound) {
     }
 }
 
-// Heaps of shards would otherwise double the triangles drawn for them.
+// Turns the shadow of a piece off while its body rests, and on again when it wakes. Heaps of shards would
+// otherwise double the triangles drawn for them.
 class ShadowWhileMoving : public Component {
 public:
     void OnFirstFrame() override {
