@@ -59,7 +59,8 @@ public:
                 {"update_ms_p50", Percentile(updates, 0.5)},
                 {"frame_ms_p50", Percentile(frames, 0.5)},
                 {"frame_ms_p99", Percentile(frames, 0.99)},
-                {"view_ms_p50", ViewMedians()},
+                {"view_ms_p50", ViewMedians(byView)},
+                {"view_triangles_p50", ViewMedians(trianglesByView)},
                 {"processor_ms_p50", Percentile(processor, 0.5)},
                 {"draw_calls", most.drawCalls},
                 {"triangles", most.triangles},
@@ -68,10 +69,10 @@ public:
     }
 
 private:
-    // The median frame of each camera that showed the scene, by its object's name.
-    Json ViewMedians() const {
+    // The median of each camera that showed the scene, by its object's name.
+    static Json ViewMedians(const std::map<std::string, std::vector<double>>& views) {
         Json medians = Json::object();
-        for (const auto& [name, times] : byView) medians[name] = Percentile(times, 0.5);
+        for (const auto& [name, values] : views) medians[name] = Percentile(values, 0.5);
         return medians;
     }
 
@@ -93,7 +94,9 @@ private:
             updates.push_back(update);
             frames.push_back(frame);
             processor.push_back(processorTime);
-            byView[camera ? camera->Object().Name() : "none"].push_back(frame);
+            const std::string view = camera ? camera->Object().Name() : "none";
+            byView[view].push_back(frame);
+            trianglesByView[view].push_back(cost.triangles);
             most = {std::max(most.drawCalls, cost.drawCalls), std::max(most.triangles, cost.triangles)};
         }
     }
@@ -108,6 +111,8 @@ private:
     std::vector<double> frames;
     std::vector<double> processor;
     std::map<std::string, std::vector<double>> byView;
+    // The triangles handed to GL in each frame, by camera.
+    std::map<std::string, std::vector<double>> trianglesByView;
     Window::Cost most{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/foundation/save/GameDefines.h"
 
@@ -140,6 +141,7 @@ SceneObject& PlacePiece(SceneObject& level, const Entry& entry) {
         const Entry motion = entry.Child("motion");
         const auto& [buildCarrier, rig] = Named(State().motions, motion.Text("type"), "motion");
         SceneObject& root = BuildPiece(buildCarrier(level, entry, motion), name, entry);
+        for (const Ref<MeshRenderer>& part : root.GetAllInSubtree<MeshRenderer>(true)) part->isStatic = false;
         if (rig) rig(root, motion);
         return root;
     }

@@ -162,6 +162,7 @@ void BreakApart(SceneObject& holder) {
 void KickAway(SceneObject& piece, Vec3 center) {
     piece.SetTag(Tag::Far);
     piece.SetLayer(kDebrisLayer);
+    CastShadowOnlyWhileMoving(piece);
     auto& body = piece.Require<RigidBody>();
     const Vec3 middle = piece.Require<Collider>().WorldCenter();
     // The swerve parts fragments that lie on top of each other, as those of a bottle do.

@@ -168,6 +168,24 @@ TEST_F(MovingTest, APairOfGatesSwingsBeforeOneGalleryWallWithoutReachingIt) {
     EXPECT_LT(reach, front);
 }
 
+// A backdrop stands still and is drawn with the scenery; one that a motion carries must be drawn as moving,
+// or it would be left where it was joined.
+TEST_F(MovingTest, ABackdropIsStaticUnlessAMotionCarriesIt) {
+    EnterLevel(11, R"({"pieces": [
+        {"piece": "backdrop", "at": [0, 0, 230]},
+        {"piece": "backdrop", "at": [0, 0, 200], "width": 20, "height": 10, "motion": {"type": "sway"}}]})");
+    std::vector<bool> isStatic;
+    for (SceneObject* piece : Level().Subtree()) {
+        if (!piece->Name().starts_with("backdrop(")) continue;
+        const auto parts = piece->GetAllInSubtree<MeshRenderer>();
+        ASSERT_FALSE(parts.empty());
+        isStatic.push_back(std::ranges::all_of(parts, [](const auto& part) { return part->isStatic; }));
+        EXPECT_EQ(isStatic.back(),
+                  std::ranges::any_of(parts, [](const auto& part) { return part->isStatic; }));
+    }
+    EXPECT_EQ(isStatic, (std::vector<bool>{true, false}));
+}
+
 TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {
     EnterLevel(11, MotionLayout({"roll"}));
     driver->Wait(6);

@@ -319,6 +319,39 @@ TEST_F(PlayTest, PiecesOfABoardOnAWheelStayWhereTheyCameToRest) {
     EXPECT_EQ(wokenAgain, 0);
 }
 
+// A shard lying still covers its own flattened shadow, so only those still in the air cast one. The shadow
+// may follow a change a frame late. A dish hands its pieces over once they have flown, a board at once.
+TEST_F(PlayTest, SpentPiecesCastAShadowOnlyWhileTheyMove) {
+    for (const char* piece : {"dish", "round_board"}) {
+        SCOPED_TRACE(piece);
+        Archer& archer = EnterLevel(4, LayoutOf({piece}));
+        std::map<const RigidBody*, bool> restedBefore, movedBefore;
+        int flyingWithShadow = 0, flyingWithout = 0, restingWithShadow = 0, resting = 0;
+        driver->afterFrame = [&] {
+            for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>()) {
+                if (body->Object().Layer() != LayerNamed(kDebrisLayer)) continue;
+                const bool casts = body->Object().Require<MeshRenderer>().castsShadow;
+                bool &rested = restedBefore[body.Get()], &moved = movedBefore[body.Get()];
+                if (body->IsResting() && rested) {
+                    ++resting;
+                    restingWithShadow += casts;
+                } else if (!body->IsResting() && moved) {
+                    (casts ? flyingWithShadow : flyingWithout) += 1;
+                }
+                rested = body->IsResting();
+                moved = !rested;
+            }
+        };
+        archer.ShootBest();
+        driver->Wait(5);
+        driver->afterFrame = nullptr;
+        EXPECT_GT(flyingWithShadow, 0);
+        EXPECT_EQ(flyingWithout, 0);
+        EXPECT_GT(resting, 0);
+        EXPECT_EQ(restingWithShadow, 0);
+    }
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 

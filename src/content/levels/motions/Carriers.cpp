@@ -39,6 +39,12 @@ SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view n
     return AddSolid(parent, shape, name, Tag::Tu);
 }
 
+SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name) {
+    SceneObject& object = AddWood(parent, shape, name);
+    object.Require<MeshRenderer>().isStatic = true;
+    return object;
+}
+
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
     return AddSolid(parent, shape, name, Tag::Tie);
 }

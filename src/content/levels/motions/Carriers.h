@@ -13,6 +13,9 @@ using namespace scenery;
 SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view name = "Wood");
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name = "Metal");
 SceneObject& AddTrim(SceneObject& parent, const Shape& shape, std::string_view name = "Trim");
+// Wood that stands still once its level is laid out, which is drawn with the scenery. A piece carried by a
+// motion is drawn as moving whatever its parts say.
+SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name = "Wood");
 
 inline Vec3 OnGround(Vec3 point) {
     return {point.x, 0, point.z};

@@ -260,16 +260,17 @@ Color ClothNamed(std::string_view name) {
     throw Fault("There is no cloth \"{}\"", name);
 }
 
-// A plain curtain, against which small targets stand out from the scenery.
+// A plain curtain, against which small targets stand out from the scenery. It stands still, so it is drawn
+// with the scenery: culled triangle by triangle, its shadow in the shadow map.
 void Backdrop(SceneObject& root, const Entry& entry) {
     const float half = entry.Number("width", 80) / 2, height = entry.Number("height", 50);
     const Color cloth = ClothNamed(entry.Text("color", "navy")), paint = PaintAt({half, height, 0});
     const int folds = static_cast<int>(half / 2) | 1;
-    AddWood(root, Slab({-half, 0, 0}, {half, height, 1}, kDarkTimber)
-                      .Add(Stripes({-half, 0}, {half, height}, -0.2f, folds, cloth, cloth.Shaded(1.12f)))
-                      .Add(Counter({2 * half, 4, 3}, paint))
-                      .Add(Pylon({half, height + 5, -1}, paint).Mirror())
-                      .Add(Awning(2 * half, 5, paint), {0, height, -5}));
+    AddStillWood(root, Slab({-half, 0, 0}, {half, height, 1}, kDarkTimber)
+                           .Add(Stripes({-half, 0}, {half, height}, -0.2f, folds, cloth, cloth.Shaded(1.12f)))
+                           .Add(Counter({2 * half, 4, 3}, paint))
+                           .Add(Pylon({half, height + 5, -1}, paint).Mirror())
+                           .Add(Awning(2 * half, 5, paint), {0, height, -5}));
 }
 
 }  // namespace

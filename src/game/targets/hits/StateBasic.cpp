@@ -2,6 +2,8 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/flow/GameManager.h"
 #include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowController.h"
@@ -21,6 +23,29 @@ AudioType Remapped(AudioType sound) {
         default: return sound;
     }
 }
+
+// Turns the shadow of a piece off while its body rests, and on again when it wakes. Heaps of shards would
+// otherwise double the triangles drawn for them.
+class ShadowWhileMoving : public Component {
+public:
+    void OnFirstFrame() override {
+        body = Object().Get<RigidBody>();
+        models = Object().GetAllInSubtree<MeshRenderer>(true);
+    }
+
+    void OnFrame() override {
+        const bool moves = !body || !body->IsResting();
+        if (moves == casts) return;
+        casts = moves;
+        for (const Ref<MeshRenderer>& model : models)
+            if (model) model->castsShadow = moves;
+    }
+
+private:
+    Ref<RigidBody> body;
+    std::vector<Ref<MeshRenderer>> models;
+    bool casts = true;
+};
 
 }  // namespace
 
@@ -76,9 +101,14 @@ void LetFall(SceneObject& piece) {
     piece.Require<RigidBody>().SetGravity(true);
 }
 
+void CastShadowOnlyWhileMoving(SceneObject& piece) {
+    piece.Ensure<ShadowWhileMoving>();
+}
+
 void ParkPiece(SceneObject& piece, bool tagsAsMiss) {
     piece.SetParent(ArrowController::Instance()->ArrowPool);
     piece.SetLayer(kDebrisLayer);
+    CastShadowOnlyWhileMoving(piece);
     if (tagsAsMiss) piece.SetTag(Tag::Far);
 }
 

@@ -76,6 +76,9 @@ protected:
 
 // A loose piece stops being a trigger and falls.
 void LetFall(SceneObject& piece);
+// A piece at rest covers its own shadow flattened onto the floor beneath it, so from now on the piece casts
+// one only while it flies or tumbles.
+void CastShadowOnlyWhileMoving(SceneObject& piece);
 // Hands a spent piece to the bow's pool, on the debris layer. Tagged "Far", it is a miss to hit it.
 void ParkPiece(SceneObject& piece, bool tagsAsMiss = true);
 
