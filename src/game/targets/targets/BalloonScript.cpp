@@ -6,7 +6,7 @@ namespace game {
 
 void BalloonScript::BeHit() {
     if (!std::exchange(CanAddPoint, false)) return;
-    Hud()->AddScore(score);
+    if (const Ref<UIStatusView> hud = Hud()) hud->AddScore(score);
     Object().Child(0).SetActive(false);
     Object().Child(1).SetActive(false);
     PlayBurst();

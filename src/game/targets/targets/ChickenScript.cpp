@@ -27,10 +27,12 @@ Routine ChickenScript::waitToContinue() {
     if (!IsDeath) Start(waitToStop());
 }
 
+// The hit clip can run on after the level has been left, when there is no HUD to show or score.
 void ChickenScript::BeHit() {
-    Hud()->CloseCamera(*camera);
+    const Ref<UIStatusView> hud = Hud();
+    if (hud) hud->CloseCamera(*camera);
     if (std::exchange(IsDeath, true)) {
-        Hud()->AddScore(0);
+        if (hud) hud->AddScore(0);
         return;
     }
     Ani->speed = 1;

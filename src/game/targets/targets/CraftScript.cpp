@@ -34,7 +34,7 @@ void CraftScript::BeHit() {
 void CraftScript::PlayParticle() {
     PlayBurst();
     PlaySound(AudioType::Bomb);
-    Hud()->CloseCamera(*FarCamera);
+    if (const Ref<UIStatusView> hud = Hud()) hud->CloseCamera(*FarCamera);
 }
 
 void CraftScript::Tilt() {

@@ -45,7 +45,7 @@ Routine DuckScript::waitToContinue() {
 }
 
 void DuckScript::BeHit() {
-    Hud()->CloseCamera(*camera);
+    if (const Ref<UIStatusView> hud = Hud()) hud->CloseCamera(*camera);
     if (std::exchange(isDeath, true)) return;
     Stop(kIdleRoutine);
     ani->SetClip("groundedDeath");

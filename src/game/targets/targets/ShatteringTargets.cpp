@@ -45,9 +45,11 @@ void ShatteringTarget::Shatter(const Pool& pieces, const Blast& blast) {
 
 void ShatteringTarget::ShatterForOwnPoints(const Pool& pieces, SceneObject& camera, AudioType sound,
                                            float radius) {
-    Hud()->AddScore(kOwnPoints);
+    // The event that shatters a target can come after the level has been left, when the HUD is gone.
+    const Ref<UIStatusView> hud = Hud();
+    if (hud) hud->AddScore(kOwnPoints);
     PlaySound(sound);
-    Hud()->CloseCamera(camera);
+    if (hud) hud->CloseCamera(camera);
     Shatter(pieces, {.force = kBlastForce, .center = -Object().LocalPosition(), .radius = radius});
 }
 
@@ -102,7 +104,8 @@ void BottleScript::OnFirstFrame() {
 }
 
 void BottleScript::AddGrivacy() {
-    if (BottleCamera && !BottleCamera->IsActive()) Hud()->CloseCamera(*BottleCamera);
+    if (const Ref<UIStatusView> hud = Hud(); hud && BottleCamera && !BottleCamera->IsActive())
+        hud->CloseCamera(*BottleCamera);
     if (!std::exchange(CanAddPoint, false)) return;
     PlaySound(Random::Value() > 0.5f ? AudioType::Bottle1 : AudioType::Bottle2);
     Shatter(BottlePool, {.force = 5000, .center = Object().LocalPosition(), .radius = 20, .parkDelay = 2});
@@ -117,7 +120,7 @@ void BubbleScript::OnFirstFrame() {
 
 void BubbleScript::AddGrivacy() {
     if (!std::exchange(CanAddPoint, false)) return;
-    Hud()->CloseCamera(*BubbleCamera);
+    if (const Ref<UIStatusView> hud = Hud()) hud->CloseCamera(*BubbleCamera);
     Shatter(BubblePool, {kBlastForce, Object().LocalPosition(), kGlassBlastRadius});
     PlaySound(AudioType::Glass1);
     if (IsLevel({15})) Start(WaitToCloneNewBubble());
@@ -139,7 +142,7 @@ void BulbScript::OnFirstFrame() {
 }
 
 void BulbScript::AddGrivacy() {
-    Hud()->CloseCamera(*BulbCamera);
+    if (const Ref<UIStatusView> hud = Hud()) hud->CloseCamera(*BulbCamera);
     const Blast blast{kBlastForce, Object().LocalPosition(), kGlassBlastRadius};
     Shatter(BulbPool, blast);
     if (Cylinder007rigidbodies) Throw(*Cylinder007rigidbodies, blast);

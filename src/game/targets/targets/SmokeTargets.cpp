@@ -37,7 +37,8 @@ void TargetScript::PlayParticle(Vec3 pos) {
     if (!particle) PrepareSmoke();
     PlayBurst(pos);
     ps->Object().SetUniformScale(1);
-    if (Game().RandomNum == 1 && HasCloseUp()) Hud()->CloseCamera(*camera);
+    if (const Ref<UIStatusView> hud = Hud(); hud && Game().RandomNum == 1 && HasCloseUp())
+        hud->CloseCamera(*camera);
 }
 
 void HumanTargetScript::BeHit(Vec3 localPos) {

@@ -1,9 +1,11 @@
 #include "content/targets/Targets.h"
+#include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/Tag.h"
 #include "game/targets/targets/AnimationMananger.h"
 #include "game/targets/targets/BalloonScript.h"
 #include "game/targets/targets/BombScript.h"
+#include "game/targets/targets/ChickenScript.h"
 #include "game/targets/targets/DuckScript.h"
 #include "game/targets/targets/FruitScripts.h"
 #include "game/targets/targets/ShatteringTargets.h"
@@ -120,6 +122,28 @@ TEST_F(TargetScriptsTest, ADuckIdlesForEverButNotDuringAShotNorOnceDead) {
     Game().IsCameraChange = false;
     driver->Wait(1.5f);
     EXPECT_FALSE(animation.IsPlaying());
+}
+
+// A hit clip can run on after the level has been left: with the HUD gone there is nothing to score or show.
+TEST_F(TargetScriptsTest, TargetsHitAfterTheHudHasGoneFallQuietly) {
+    SceneObject& chicken = Make(66, MakeChicken);
+    SceneObject& duck = Make(13, MakeDuck);
+    SceneObject& balloon = Make(4, MakeBalloon);
+    SceneObject& dish = Make(3, MakeDish);
+    const SceneObject& piece = dish.Child(0);
+    game::Hud()->Object().Destroy();
+    driver->Step();
+    ASSERT_FALSE(game::Hud());
+    for (int hit = 0; hit < 2; ++hit) {
+        EXPECT_NO_THROW(chicken.Require<ChickenScript>().BeHit());
+        EXPECT_NO_THROW(duck.Require<DuckScript>().BeHit());
+        EXPECT_NO_THROW(balloon.Require<BalloonScript>().BeHit());
+        EXPECT_NO_THROW(dish.Require<DishScript>().AddGrivacy());
+    }
+    driver->Wait(1);
+    EXPECT_TRUE(chicken.Require<ChickenScript>().IsDeath);
+    EXPECT_FALSE(balloon.Child(0).IsActive());
+    EXPECT_EQ(piece.Parent(), ArrowController::Instance()->ArrowPool);
 }
 
 TEST_F(TargetScriptsTest, ManagedClipsRepeatAndRewindForAShot) {
