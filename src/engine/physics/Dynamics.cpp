@@ -77,14 +77,17 @@ const btBoxShape& UnitBox() {
     return *box;
 }
 
+// A box of those half sizes, with the faces of the unit box stretched to fit.
+std::unique_ptr<btBoxShape> FacetedBox(Vec3 halfExtents) {
+    auto box = std::make_unique<btBoxShape>(ToBullet(halfExtents));
+    GiveFaces(*box, UnitBox(), box->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
+    return box;
+}
+
 std::shared_ptr<btCollisionShape> HullAt(CollisionMesh& geometry, bool isBox, Vec3 scale) {
     std::shared_ptr<btCollisionShape>& shape = geometry.ShapeAt(isBox ? "box" : "hull", scale);
     if (shape) return shape;
-    if (isBox) {
-        auto box = std::make_unique<btBoxShape>(ToBullet(glm::abs(scale) / 2.f));
-        GiveFaces(*box, UnitBox(), box->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
-        return shape = std::move(box);
-    }
+    if (isBox) return shape = FacetedBox(glm::abs(scale) / 2.f);
     const auto* unscaled =
         scale == Vec3(1) ? nullptr
                          : static_cast<const btConvexHullShape*>(HullAt(geometry, false, Vec3(1)).get());
@@ -102,7 +105,7 @@ std::optional<Bounds> SquareBox(const std::vector<Vec3>& corners) {
     if (corners.size() != 8) return std::nullopt;
     Bounds box{corners[0], corners[0]};
     for (const Vec3& corner : corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
-    const Vec3 size = box.max - box.min;
+    const Vec3 size = box.Size();
     if (glm::any(glm::lessThanEqual(size, Vec3(0)))) return std::nullopt;
     // Each corner lies at one end or the other along every axis, and no two at the same ends.
     const Vec3 slack = size * 1e-5f;
@@ -129,12 +132,9 @@ std::shared_ptr<btCollisionShape> SceneryAt(CollisionMesh& geometry, Vec3 scale)
     auto compound = std::make_shared<Compound>(true, static_cast<int>(solids.hulls.size()) + 1);
     for (std::size_t i = 0; i < solids.hulls.size(); ++i) {
         if (const std::optional<Bounds> box = SquareBox(solids.hulls[i])) {
-            auto part = std::make_unique<btBoxShape>(ToBullet(glm::abs((box->max - box->min) * scale) / 2.f));
-            GiveFaces(*part, UnitBox(),
-                      part->getHalfExtentsWithMargin() / UnitBox().getHalfExtentsWithMargin());
-            const Vec3 middle = (box->min + box->max) / 2.f * scale;
-            compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(middle)), part.get());
-            compound->parts.push_back(std::move(part));
+            compound->parts.push_back(FacetedBox(glm::abs(box->Size() * scale) / 2.f));
+            compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(box->Center() * scale)),
+                                    compound->parts.back().get());
             continue;
         }
         const auto* model =
