@@ -290,7 +290,9 @@ std::size_t Dynamics::PrepareShapes(const std::vector<Collider*>& colliders, std
     for (std::size_t i = first; i < colliders.size(); ++i) {
         const Collider& collider = *colliders[i];
         const RigidBody* body = collider.Object().First<RigidBody>();
-        if (collider.isTrigger || (body && body->isSwept)) continue;
+        // A trigger with a body is a piece of a target that waits to be thrown: a shattering throws tens of
+        // them at once, whose hulls would all be found in that one step.
+        if ((collider.isTrigger && !body) || (body && body->isSwept)) continue;
         IsHulled(collider, 0) ? HullOf(collider) : SceneryOf(collider);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         if (spent.count() > budgetMilliseconds) return i + 1;

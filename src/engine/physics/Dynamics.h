@@ -21,8 +21,9 @@ public:
               const LayerRules& rules, std::uint64_t membership);
 
     // Makes, for about the time given, the shapes by which Bullet will meet these colliders from `first` on,
-    // which are kept with their meshes; gives how many of the colliders have their shapes then. A scene's
-    // take milliseconds, which would otherwise all fall in the step in which something first tumbles.
+    // the pieces still held in place among them, which are kept with their meshes; gives how many of the
+    // colliders have their shapes then. A scene's take milliseconds, which would otherwise all fall in the
+    // step in which something first tumbles.
     static std::size_t PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
                                      double budgetMilliseconds);
 

@@ -1,4 +1,5 @@
 #include "engine/meshkit/Shape.h"
+#include "engine/physics/CollisionMesh.h"
 #include "engine/physics/Physics.h"
 #include "support/RuntimeTest.h"
 
@@ -442,6 +443,28 @@ TEST_F(PhysicsTest, BodiesLandOnEachBoardOfAShelfAtAnyScale) {
         EXPECT_NEAR(low.Position().y, 1.5f, 0.2f);
         EXPECT_NEAR(high.Position().y, 5.5f, 0.2f);
     }
+}
+
+TEST_F(PhysicsTest, TheHullsOfPiecesHeldInPlaceAreMadeBeforeTheyAreThrown) {
+    // Pieces of a target: triggers with bodies that nothing has woken yet, one of them scaled.
+    std::vector<Ref<Collider>> pieces;
+    for (const Shape& shape : Shape::Sphere(3).Fracture(4, kWhite)) {
+        SceneObject& piece = At("piece", {0, 20, 0});
+        piece.SetLocalScale(Vec3(pieces.empty() ? 2 : 1));
+        Collider& collider = piece.Add<MeshCollider>(shape.Finish());
+        collider.isTrigger = true;
+        piece.Add<RigidBody>();
+        pieces.emplace_back(collider);
+    }
+    SceneObject& trigger = At("trigger", {});
+    trigger.Add<MeshCollider>(Shape::Box(Vec3(2)).Finish()).isTrigger = true;
+    RunSeconds(0.5f);
+    for (const Ref<Collider>& piece : pieces) {
+        EXPECT_TRUE(piece->Geometry().ShapeAt("hull", piece->Object().WorldScale()))
+            << "its hull waits for the step in which it is thrown";
+    }
+    EXPECT_FALSE(trigger.Get<Collider>()->Geometry().ShapeAt("hull", Vec3(1)))
+        << "a trigger without a body never tumbles";
 }
 
 TEST_F(PhysicsTest, BodiesStandWhileTheGameIsPaused) {
