@@ -62,23 +62,59 @@ std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
 
 void Collider::OnEnable() {
     PhysicsWorld::Get().Add(*this);
+    Object().AddPoseWatcher(*this);
 }
 
 void Collider::OnDisable() {
+    Object().RemovePoseWatcher(*this);
     PhysicsWorld::Get().Remove(*this);
+}
+
+void Collider::NoteShapeMoved() {
+    if (IsRunning()) OnWorldPoseStale();
+}
+
+// It watches only while it is in the world.
+void Collider::OnWorldPoseStale() {
+    if (!std::exchange(isBoxStale, true)) PhysicsWorld::Get().NoteMoved(*this);
 }
 
 CollisionMesh& BoxCollider::Geometry() const {
     return Services::Get<UnitShapes>().box;
 }
 
+void BoxCollider::SetSize(Vec3 value) {
+    size = value;
+    NoteShapeMoved();
+}
+
+void BoxCollider::SetCenter(Vec3 value) {
+    center = value;
+    NoteShapeMoved();
+}
+
 CollisionMesh& SphereCollider::Geometry() const {
     return Services::Get<UnitShapes>().sphere;
+}
+
+void SphereCollider::SetRadius(float value) {
+    radius = value;
+    NoteShapeMoved();
+}
+
+void SphereCollider::SetCenter(Vec3 value) {
+    center = value;
+    NoteShapeMoved();
 }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center)
     : center(center),
       geometry(std::make_shared<CollisionMesh>(Shape::Capsule(radius, height, kRoundSides).Finish())) {}
+
+void CapsuleCollider::SetCenter(Vec3 value) {
+    center = value;
+    NoteShapeMoved();
+}
 
 MeshCollider::MeshCollider(MeshPtr mesh) : geometry(std::make_shared<CollisionMesh>(std::move(mesh))) {}
 

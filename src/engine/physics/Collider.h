@@ -16,7 +16,7 @@ struct Collision {
 };
 
 // A shape that rays and bodies meet. Rays and sweeps meet only the outside of it.
-class Collider : public Component {
+class Collider : public Component, private PoseWatcher {
 public:
     // A trigger reports contacts and stops nothing.
     bool isTrigger = false;
@@ -55,7 +55,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // To be called when what `Offset` or `Stretch` give has changed.
+    void NoteShapeMoved();
+
 private:
+    friend class PhysicsWorld;
+
+    void OnWorldPoseStale() override;
+
+    // While it is in the world: its place in the world's list, and whether the world's copy of its box is
+    // out of date. Beside the watcher, which a move reaches.
+    std::size_t slot = 0;
+    bool isBoxStale = false;
+
     struct PlacementCache {
         bool isKnown = false;
         std::uint32_t poseVersion = 0;
@@ -74,6 +87,12 @@ public:
     Vec3 Offset() const override { return center; }
     Vec3 Stretch() const override { return size; }
 
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value);
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value);
+
+private:
     Vec3 size;
     Vec3 center;
 };
@@ -86,6 +105,12 @@ public:
     Vec3 Offset() const override { return center; }
     Vec3 Stretch() const override { return Vec3(radius); }
 
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value);
+
+private:
     float radius;
     Vec3 center;
 };
@@ -98,9 +123,11 @@ public:
     CollisionMesh& Geometry() const override { return *geometry; }
     Vec3 Offset() const override { return center; }
 
-    Vec3 center;
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value);
 
 private:
+    Vec3 center;
     std::shared_ptr<CollisionMesh> geometry;
 };
 

@@ -261,7 +261,7 @@ Dynamics::Dynamics() : world(std::make_unique<World>()) {
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
-                    const LayerRules& rules, std::uint64_t membership) {
+                    const std::vector<Bounds>& boxes, const LayerRules& rules, std::uint64_t membership) {
     ++steps;
     usedThisStep = 0;
     // These are used in this step, so none of them is dropped.
@@ -271,7 +271,7 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
         moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
         Push(*body, *moving.back());
     }
-    FollowObstacles(colliders, rules, membership, Reach(moving));
+    FollowObstacles(colliders, boxes, rules, membership, Reach(moving));
     DropUnused();
     if (std::ranges::none_of(moving, [](const Proxy* proxy) { return proxy->body->isActive(); })) return;
 
@@ -389,26 +389,30 @@ std::vector<Bounds> Dynamics::Reach(const std::vector<Proxy*>& moving) {
 
 // Every solid collider that no moving body carries. A scene has hundreds, mostly still, so what was found
 // for each is kept until a collider or a moving body comes or goes. Only those within reach of a moving body
-// are in Bullet's world, which would otherwise go over all of them in every step.
-void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
-                               std::uint64_t membership, const std::vector<Bounds>& reach) {
+// are in Bullet's world, which would otherwise go over all of them in every step; and one that is far and
+// out of the world is passed over by its box alone.
+void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const std::vector<Bounds>& boxes,
+                               const LayerRules& rules, std::uint64_t membership,
+                               const std::vector<Bounds>& reach) {
     if (listedFor != membership) {
         obstacles.clear();
         for (const Collider* collider : colliders)
             obstacles.push_back({collider, collider->Object().First<RigidBody>()});
         listedFor = membership;
     }
-    for (Obstacle& obstacle : obstacles) {
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        Obstacle& obstacle = obstacles[i];
+        const Bounds& box = boxes[i];
+        const bool isNear =
+            std::ranges::any_of(reach, [&](const Bounds& near) { return Overlap(near, box); });
+        if (!isNear && !obstacle.proxy) continue;
         if (obstacle.collider->isTrigger) continue;
         const RigidBody* body = obstacle.body.Get();
         if (body && (body->isAwake || body->isSwept)) continue;
-        const Bounds& box = obstacle.collider->Place().box;
-        if (std::ranges::none_of(reach, [&](const Bounds& near) { return Overlap(near, box); })) {
+        if (!isNear) {
             // Kept, out of the world, for when something comes near.
-            if (obstacle.proxy) {
-                if (std::exchange(obstacle.proxy->lastUse, steps) != steps) ++usedThisStep;
-                obstacle.proxy->Leave();
-            }
+            if (std::exchange(obstacle.proxy->lastUse, steps) != steps) ++usedThisStep;
+            obstacle.proxy->Leave();
             continue;
         }
         if (obstacle.proxy) {

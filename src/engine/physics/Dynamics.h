@@ -15,10 +15,10 @@ public:
     Dynamics();
     ~Dynamics();
 
-    // `membership` changes whenever the world's list of colliders does, or a body comes to or leaves an
-    // object.
+    // `boxes` are those of the colliders, in their order; those of triggers may be out of date. `membership`
+    // changes whenever the world's list of colliders does, or a body comes to or leaves an object.
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
-              const LayerRules& rules, std::uint64_t membership);
+              const std::vector<Bounds>& boxes, const LayerRules& rules, std::uint64_t membership);
 
     // Makes, for about the time given, the shapes by which Bullet will meet these colliders from `first` on,
     // the pieces still held in place among them, which are kept with their meshes; gives how many of the
@@ -41,8 +41,8 @@ private:
     void Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
              const LayerRules& rules);
     static std::vector<Bounds> Reach(const std::vector<Proxy*>& moving);
-    void FollowObstacles(const std::vector<Collider*>& colliders, const LayerRules& rules,
-                         std::uint64_t membership, const std::vector<Bounds>& reach);
+    void FollowObstacles(const std::vector<Collider*>& colliders, const std::vector<Bounds>& boxes,
+                         const LayerRules& rules, std::uint64_t membership, const std::vector<Bounds>& reach);
     void DropUnused();
     static void Push(RigidBody& body, Proxy& proxy);
     static void Pull(RigidBody& body, Proxy& proxy);

@@ -34,7 +34,6 @@ bool PassesThrough(const Bounds& box, Vec3 from, Vec3 to) {
 }
 
 std::optional<RayHit> CrossOne(Collider& collider, Vec3 from, Vec3 to) {
-    if (!PassesThrough(collider.Place().box, from, to)) return std::nullopt;
     const auto entry = collider.Cross(from, to);
     if (!entry) return std::nullopt;
     return RayHit{collider, Lerp(from, to, entry->fraction), entry->normal,
@@ -66,20 +65,44 @@ Vec3 Rebound(Vec3 velocity, Vec3 normal, float bounciness) {
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Remove(Collider& collider) {
-    const auto entry = std::ranges::find(colliders, &collider);
-    if (entry == colliders.end()) return;
-    if (static_cast<std::size_t>(entry - colliders.begin()) < prepared) --prepared;
-    colliders.erase(entry);
+void PhysicsWorld::Add(Collider& collider) {
+    collider.slot = colliders.size();
+    colliders.push_back(&collider);
+    boxes.emplace_back();
+    collider.isBoxStale = true;
+    moved.push_back(&collider);
     ++membership;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.slot >= colliders.size() || colliders[collider.slot] != &collider) return;
+    const std::size_t slot = collider.slot;
+    if (slot < prepared) --prepared;
+    colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(slot));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < colliders.size(); ++i) colliders[i]->slot = i;
+    std::erase(moved, &collider);
+    ++membership;
+}
+
+void PhysicsWorld::RefreshBoxes(bool solidsOnly) const {
+    std::erase_if(moved, [&](Collider* collider) {
+        if (solidsOnly && collider->isTrigger) return false;
+        boxes[collider->slot] = collider->Place().box;
+        collider->isBoxStale = false;
+        return true;
+    });
 }
 
 std::vector<RayHit> PhysicsWorld::Cross(Vec3 from, Vec3 to, Layers ignored) const {
     std::vector<RayHit> hits;
     if (from == to) return hits;
-    for (Collider* collider : colliders) {
-        if (ignored[collider->Object().Layer()]) continue;
-        if (const auto hit = CrossOne(*collider, from, to)) hits.push_back(*hit);
+    RefreshBoxes(false);
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        if (!PassesThrough(boxes[i], from, to)) continue;
+        Collider& collider = *colliders[i];
+        if (ignored[collider.Object().Layer()]) continue;
+        if (const auto hit = CrossOne(collider, from, to)) hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
@@ -103,7 +126,9 @@ void PhysicsWorld::OnPhase(Phase phase) {
         return;
     }
     if (!dynamics) dynamics = std::make_unique<Dynamics>();
-    dynamics->Step(tumbling, colliders, passedByLayer, membership);
+    // Tumbling bodies pass through triggers, such as the pieces of targets that turn in place, all the time.
+    RefreshBoxes(true);
+    dynamics->Step(tumbling, colliders, boxes, passedByLayer, membership);
 }
 
 void PhysicsWorld::WakeDisturbed() {

@@ -20,11 +20,10 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    void Add(Collider& collider) {
-        colliders.push_back(&collider);
-        ++membership;
-    }
+    void Add(Collider& collider);
     void Remove(Collider& collider);
+    // Its box is to be found again: it or its shape has moved.
+    void NoteMoved(Collider& collider) { moved.push_back(&collider); }
     // A body joins when it wakes and leaves when it settles, which changes nothing that is known of the
     // colliders; only its coming to or leaving its object does.
     void Add(RigidBody& body) { bodies.push_back(&body); }
@@ -47,7 +46,15 @@ private:
     void WakeDisturbed();
     std::optional<Vec3> Sweep(RigidBody& body, Vec3 from, Vec3 to, std::vector<Ref<Collider>>& touched);
 
+    // Those of triggers may be left out of date, for what passes through them.
+    void RefreshBoxes(bool solidsOnly) const;
+
     std::vector<Collider*> colliders;
+    // The box of each collider in the world, in the same order, so that rays and bodies pass over what lies
+    // elsewhere without going to the colliders themselves; and those whose boxes are to be found again. A
+    // scene has hundreds of colliders, and a step would otherwise fetch each from memory.
+    mutable std::vector<Bounds> boxes;
+    mutable std::vector<Collider*> moved;
     std::vector<RigidBody*> bodies;
     std::vector<Ref<RigidBody>> settled;
     std::unique_ptr<Dynamics> dynamics;

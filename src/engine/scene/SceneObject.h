@@ -31,6 +31,26 @@ protected:
     ~PlacementDriver() = default;
 };
 
+// For what keeps something worked out from an object's world pose, and must hear when that goes out of date.
+class PoseWatcher {
+public:
+    // The world pose may have changed since it was last read. Told once until it is read again, which this
+    // must not do.
+    virtual void OnWorldPoseStale() = 0;
+
+protected:
+    PoseWatcher() = default;
+    // A copy watches nothing yet.
+    PoseWatcher(const PoseWatcher&) {}
+    PoseWatcher& operator=(const PoseWatcher&) = delete;
+    ~PoseWatcher() = default;
+
+private:
+    friend class SceneObject;
+    // The object's watchers are a chain, so that a move finds them beside the object's own flags.
+    PoseWatcher* nextWatcher = nullptr;
+};
+
 // A node of the scene: a name, a pose, children and components.
 // Lookups that return a Ref may come back empty; those that return a reference fault when nothing is there.
 class SceneObject final : public Entity {
@@ -195,6 +215,9 @@ public:
     // A driver registers in its `OnAttach`.
     void SetPlacementDriver(PlacementDriver* value) { driver = value; }
     PlacementDriver* GetPlacementDriver() const { return driver; }
+    // A copy of the object has none of its watchers.
+    void AddPoseWatcher(PoseWatcher& watcher);
+    void RemovePoseWatcher(PoseWatcher& watcher);
 
 private:
     friend class Component;
@@ -241,6 +264,11 @@ private:
     void UpdateWorld() const;
     void InvalidateWorld();
 
+    // What a move goes through for each object below, together at the front, where the handle is too.
+    std::vector<SceneObject*> children;
+    mutable bool isWorldStale = true;
+    PoseWatcher* firstWatcher = nullptr;
+
     std::string name;
     std::string tag;
     int layer = 0;
@@ -253,7 +281,6 @@ private:
     bool isKept = false;
 
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     PlacementDriver* driver = nullptr;
 
@@ -263,7 +290,6 @@ private:
     // Angles that were set read back as set, free of the jumps of a decomposition.
     Vec3 localAngles;
     bool hasLocalAngles = true;
-    mutable bool isWorldStale = true;
     mutable WorldPose world;
 };
 

@@ -103,9 +103,24 @@ void SceneObject::UpdateWorld() const {
     isWorldStale = false;
 }
 
+void SceneObject::AddPoseWatcher(PoseWatcher& watcher) {
+    watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
+}
+
+void SceneObject::RemovePoseWatcher(PoseWatcher& watcher) {
+    for (PoseWatcher** link = &firstWatcher; *link; link = &(*link)->nextWatcher) {
+        if (*link == &watcher) {
+            *link = std::exchange(watcher.nextWatcher, nullptr);
+            return;
+        }
+    }
+}
+
 void SceneObject::InvalidateWorld() {
     // Below a stale object everything is stale already.
     if (std::exchange(isWorldStale, true)) return;
+    for (PoseWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher)
+        watcher->OnWorldPoseStale();
     for (SceneObject* child : children) child->InvalidateWorld();
 }
 

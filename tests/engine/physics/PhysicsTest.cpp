@@ -151,10 +151,19 @@ TEST_F(PhysicsTest, RaysMeetAColliderWhereverItHasGone) {
     EXPECT_EQ(distanceAt(0), -1) << "the crate was carried 90 units aside";
     EXPECT_NEAR(distanceAt(60), 57, 0.01f);
 
-    box.size = Vec3(2, 2, 10);
+    box.SetSize(Vec3(2, 2, 10));
     EXPECT_NEAR(distanceAt(60), 45, 0.01f);
     crate.SetLocalScale({1, 0, 1});
     EXPECT_EQ(distanceAt(60), -1) << "a flattened box is met nowhere";
+
+    crate.SetLocalScale(Vec3(1));
+    box.SetEnabled(false);
+    crate.SetLocalPosition({});
+    box.SetEnabled(true);
+    EXPECT_NEAR(distanceAt(-30), 45, 0.01f) << "it moved while it was disabled";
+    crate.SetParent(At("other", {10, 0, 20}), Keep::LocalPose);
+    EXPECT_EQ(distanceAt(-30), -1);
+    EXPECT_NEAR(distanceAt(10), 15, 0.01f);
 }
 
 TEST_F(PhysicsTest, ContactsComeOnceNearestFirstAndASolidEndsTheFlight) {
@@ -412,6 +421,20 @@ TEST_F(PhysicsTest, SceneryGivenABodyWhileOthersTumbleFallsAsABody) {
     RunSeconds(3);
     EXPECT_NEAR(crate.Position().y, 1, 0.1f) << "it fell to the floor";
     EXPECT_NEAR(crate.Position().x, 0, 0.1f);
+}
+
+TEST_F(PhysicsTest, ATriggerMovedWhileOthersTumbleHoldsBodiesWhereItWentOnceSolid) {
+    Falling(At("faller", {300, 0, 0}), Shape::Box(Vec3(2)));
+    auto& slab = At("slab", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    slab.isTrigger = true;
+    RunSeconds(0.2f);
+    slab.Object().SetPosition({0, -20, 0});
+    RunSeconds(0.2f);
+    slab.isTrigger = false;
+    SceneObject& box = At("box", {0, -10, 0});
+    Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(2);
+    EXPECT_NEAR(box.Position().y, -18, 0.2f) << "it fell through the slab";
 }
 
 TEST_F(PhysicsTest, SceneryHoldsBodiesOnItsPartsAndLetsThemThroughItsHoles) {
