@@ -61,6 +61,8 @@ std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
 }
 
 void Collider::OnEnable() {
+    // It may have moved while it was out of the world, unwatched.
+    ++moves;
     PhysicsWorld::Get().Add(*this);
     Object().AddPoseWatcher(*this);
 }
@@ -76,6 +78,7 @@ void Collider::NoteShapeMoved() {
 
 // It watches only while it is in the world.
 void Collider::OnWorldPoseStale() {
+    ++moves;
     if (!std::exchange(isBoxStale, true)) PhysicsWorld::Get().NoteMoved(*this);
 }
 

@@ -43,6 +43,9 @@ public:
         bool isFlat = false;
     };
     const Placement& Place() const;
+    // Changes whenever the collider may have moved, been reshaped or come back into the world: what has
+    // kept the same count since it was last looked at has stayed where it was.
+    std::uint32_t MoveCount() const { return moves; }
 
     // Where the segment first enters the outside of the shape, as a share of its length, and the outward
     // normal there; nothing for a shape squashed flat.
@@ -68,6 +71,7 @@ private:
     // out of date. Beside the watcher, which a move reaches.
     std::size_t slot = 0;
     bool isBoxStale = false;
+    std::uint32_t moves = 0;
 
     struct PlacementCache {
         bool isKnown = false;

@@ -80,25 +80,31 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     hasSettled = true;
     slowSteps = lyingSteps = 0;
     supports.clear();
-    supports.push_back({Object().First<Collider>(), Object().PoseVersion(), Object().WorldMatrix()});
+    const Collider* own = Object().First<Collider>();
+    supports.push_back({own, Object().PoseVersion(), Object().WorldMatrix(), {}, own ? own->MoveCount() : 0});
     for (const Ref<const Collider>& collider : touched) {
         const SceneObject& object = collider->Object();
-        supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider)});
+        supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider),
+                            collider->MoveCount()});
     }
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Remove(*this);
     world.AddSettled(*this);
 }
 
+// Settled bodies are looked at in every step, and what they rest on seldom moves: a collider that has not
+// moved is passed over by its count of moves, without going to its object and the object's ancestors.
 bool RigidBody::IsDisturbed() {
     if (!hasSettled || isAwake) return false;
     for (std::size_t i = 0; i < supports.size(); ++i) {
         Support& support = supports[i];
         const Collider* collider = support.collider.Get();
-        const bool isGone = !collider || !collider->IsRunning() || collider->IsDoomed();
+        const bool isGone = !collider || !collider->IsRunning();
         // The body's own collider may be missing.
         if (isGone && i > 0) return true;
+        if (!isGone && collider->MoveCount() == support.moves) continue;
         const SceneObject& object = i == 0 ? Object() : collider->Object();
+        if (!isGone) support.moves = collider->MoveCount();
         if (object.PoseVersion() == support.poseVersion) continue;
         if (HasMoved(support.pose, object.WorldMatrix()) && !(i > 0 && StillBears(support))) return true;
         support.poseVersion = object.PoseVersion();

@@ -57,6 +57,8 @@ private:
         Mat4 pose;
         // Where the plumb line from the body's middle met it then, if it did: the point and the normal.
         std::optional<std::pair<Vec3, Vec3>> floor;
+        // The collider's count of moves when it was last looked at.
+        std::uint32_t moves = 0;
     };
 
     void Wake();

@@ -340,6 +340,19 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
     EXPECT_LT(box.Position().y, -20);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportIsTakenAwayWhileOutOfTheWorld) {
+    auto& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    SceneObject& box = At("box", {0, 2, 0});
+    auto& body = Falling(box, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_TRUE(body.IsResting());
+    shelf.SetEnabled(false);
+    shelf.Object().SetPosition({40, 0, 0});
+    shelf.SetEnabled(true);
+    RunSeconds(1);
+    EXPECT_LT(box.Position().y, -20);
+}
+
 TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts) {
     auto& turntable = At("turntable", {}).Add<BoxCollider>(Vec3(30, 2, 30));
     SceneObject& box = At("box", {6, 2, 4});
