@@ -20,6 +20,7 @@ public:
     // A press makes its object the selected one.
     virtual bool IsSelectable() const { return false; }
 
+    // The free pointer has come onto it or left it; a held one does neither.
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
     virtual void OnPointerDown(const PointerEvent&) {}

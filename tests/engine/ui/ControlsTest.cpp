@@ -77,6 +77,28 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(Heard(), ElementsAre("click Play"));
 }
 
+TEST_F(ControlsTest, TheFreePointerHoversOverAControlAndAHeldOneDoesNot) {
+    struct Hovered : PointerHandler {
+        void OnPointerEnter() override { log->push_back("enter"); }
+        void OnPointerExit() override { log->push_back("exit"); }
+        std::vector<std::string>* log = nullptr;
+    };
+    page.play->Object().Add<Hovered>().log = &heard;
+    const Vec2 play = Middle(*page.play), away = play + Vec2(0, 600);
+    Send(Kind::Move, away);
+    Send(Kind::Move, play);
+    Send(Kind::Move, away);
+    EXPECT_THAT(Heard(), ElementsAre("enter", "exit"));
+
+    Send(Kind::Press, away);
+    Send(Kind::Move, play);
+    Send(Kind::Move, away);
+    Send(Kind::Release, away);
+    EXPECT_THAT(Heard(), IsEmpty());
+    Send(Kind::Move, play);
+    EXPECT_THAT(Heard(), ElementsAre("enter"));
+}
+
 TEST_F(ControlsTest, AnchoredControlsStayOnTheScreenAndUnderTheFingerAtAnySize) {
     for (const Size size : {Size(1080, 2340), Size(1920, 1080), Size(360, 840), Size(540, 960)}) {
         Screen::SetWindowSize(size);
