@@ -78,9 +78,9 @@ Ref<SceneObject> Pointer::PressTargetAt(Vec2 point) {
 void Pointer::OnPhase(Phase phase) {
     if (phase != Phase::Pointer) return;
     const Vec2 before = std::exchange(position, Canvas::FromScreen(Input::Position()));
-    // A held finger presses and drags rather than hovers; and a hover test walks the whole UI, in each
-    // frame of a drag to aim.
-    if (position != before && !Input::Held()) Hover();
+    // A finger enters where it lands, but a held one then drags rather than hovers; a hover test walks the
+    // whole UI, in each frame of a drag to aim.
+    if (position != before && (!Input::Held() || Input::Pressed())) Hover();
     if (Input::Pressed()) {
         Press();
     } else if (position != before && (Input::Held() || Input::Released())) {

@@ -20,7 +20,8 @@ public:
     // A press makes its object the selected one.
     virtual bool IsSelectable() const { return false; }
 
-    // The free pointer has come onto it or left it; a held one does neither.
+    // The free pointer has come onto it or left it, or a finger has landed on it; one that is held down
+    // and moves does neither.
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
     virtual void OnPointerDown(const PointerEvent&) {}

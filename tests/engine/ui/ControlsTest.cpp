@@ -77,7 +77,7 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(Heard(), ElementsAre("click Play"));
 }
 
-TEST_F(ControlsTest, TheFreePointerHoversOverAControlAndAHeldOneDoesNot) {
+TEST_F(ControlsTest, TheFreePointerAndALandingFingerHoverOverAControlAndADragDoesNot) {
     struct Hovered : PointerHandler {
         void OnPointerEnter() override { log->push_back("enter"); }
         void OnPointerExit() override { log->push_back("exit"); }
@@ -97,6 +97,12 @@ TEST_F(ControlsTest, TheFreePointerHoversOverAControlAndAHeldOneDoesNot) {
     EXPECT_THAT(Heard(), IsEmpty());
     Send(Kind::Move, play);
     EXPECT_THAT(Heard(), ElementsAre("enter"));
+
+    Send(Kind::Move, away);
+    Send(Kind::Press, play);
+    Send(Kind::Move, away);
+    Send(Kind::Release, away);
+    EXPECT_THAT(Heard(), ElementsAre("exit", "enter")) << "a finger enters where it lands";
 }
 
 TEST_F(ControlsTest, AnchoredControlsStayOnTheScreenAndUnderTheFingerAtAnySize) {
