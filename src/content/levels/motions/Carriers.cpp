@@ -104,10 +104,12 @@ Shape Hub(Vec3 center, float radius, Color color) {
     return Wheel(radius, 2).Paint(color).Add(Wheel(radius * 0.45f, 2.8f).Paint(kYellowPaint)).Move(center);
 }
 
+// Its rims and spokes are thin beside the wheel, which is seen from afar: four sides round them are enough.
 Shape SpokedWheel(float radius, int spokes, Color color) {
-    Shape wheel = Shape::Torus(radius, 0.75f, 32).Paint(color);
-    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24).Paint(kYellowPaint)).Turn({90, 0, 0});
-    Shape spoke = Shape::Rod({}, kUp * radius, 0.4f).Paint(kChalk);
+    constexpr int kThinSides = 4;
+    Shape wheel = Shape::Torus(radius, 0.75f, 32, kThinSides).Paint(color);
+    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24, kThinSides).Paint(kYellowPaint)).Turn({90, 0, 0});
+    Shape spoke = Shape::Rod({}, kUp * radius, 0.4f, kThinSides).Paint(kChalk);
     spoke.Add(Shape::Sphere(1.15f, 6).Paint(kYellowPaint), kUp * radius);
     for (int i = 0; i < spokes; ++i) wheel.Add(Shape(spoke).Turn({0, 0, 360.f * i / spokes}));
     return wheel.Add(Hub({}, 2 + radius * 0.06f, color));
