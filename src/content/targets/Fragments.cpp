@@ -9,6 +9,7 @@
 namespace content::targets {
 namespace {
 
+constexpr std::string_view kTrim = "Trim";
 constexpr float kKickSpeed = 15;
 constexpr float kSwerveSpeed = 10;
 // Up, so that the fragments stay in the picture for a moment, and on with the arrow.
@@ -86,6 +87,8 @@ Fractured Fracture(models::Breakable model, float drop, int count) {
     ShareOut(model.trim.GetMesh(), looks);
 
     Fractured fractured{.whole = model.Whole().Finish(),
+                        .body = model.body.Finish(),
+                        .trim = model.trim.Finish(),
                         .material = model.isGlass ? Material::Glass() : Material::Glossy()};
     for (int i = 0; i < count; ++i)
         fractured.fragments.push_back({std::make_shared<const Mesh>(std::move(looks[i])), hulls[i].Finish()});
@@ -137,14 +140,21 @@ void AddFragments(SceneObject& holder, const Fractured& model, int points, float
     }
 }
 
-void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass) {
+void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass,
+                  TrimShadow trimShadow) {
     AddFragments(holder, model, points, mass);
     for (SceneObject* piece : holder.Children()) piece->Require<MeshRenderer>().SetEnabled(false);
-    holder.Add<MeshRenderer>(model.whole, model.material);
+    if (trimShadow == TrimShadow::Cast) {
+        holder.Add<MeshRenderer>(model.whole, model.material);
+        return;
+    }
+    holder.Add<MeshRenderer>(model.body, model.material);
+    holder.AddChild(kTrim).Add<MeshRenderer>(model.trim, model.material).castsShadow = false;
 }
 
 void BreakApart(SceneObject& holder) {
     holder.Require<MeshRenderer>().SetEnabled(false);
+    if (const Ref<SceneObject> trim = holder.Find(kTrim)) trim->SetActive(false);
     const Ref<ArrowController> bow = ArrowController::Instance();
     // A copy: handing a piece to the pool takes it out of the holder's children.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
