@@ -102,6 +102,13 @@ bool IsHeldElsewhere(const Fractured& model) {
            });
 }
 
+// The same as the body's, but a material of its own: parts are joined by material, so the bodies of several
+// targets stay one run, in which their shadows are drawn too, and their trimmings another.
+const MaterialPtr& TrimMaterialOf(const MaterialPtr& body) {
+    return Resources::Cached(fmt::format("Trim/{}", static_cast<const void*>(body.get())),
+                             [&] { return std::make_shared<Material>(*body); });
+}
+
 // Throws its children apart, and later shrinks them away.
 class Crumbs : public Component {
 public:
@@ -149,7 +156,7 @@ void AddBreakable(SceneObject& holder, const Fractured& model, int points, float
         return;
     }
     holder.Add<MeshRenderer>(model.body, model.material);
-    holder.AddChild(kTrim).Add<MeshRenderer>(model.trim, model.material).castsShadow = false;
+    holder.AddChild(kTrim).Add<MeshRenderer>(model.trim, TrimMaterialOf(model.material)).castsShadow = false;
 }
 
 void BreakApart(SceneObject& holder) {
