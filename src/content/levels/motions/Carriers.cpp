@@ -10,6 +10,9 @@ namespace {
 constexpr Color kPaints[] = {kRedPaint, kBluePaint, kTealPaint, kOrangePaint};
 constexpr Color kRope = Rgb(0xd9b77a);
 constexpr float kGauge = 2.4f;
+// Round a rope, rim or spoke that is thin beside what it belongs to, which is seen from afar and drawn
+// twice, with its shadow, four sides are enough.
+constexpr int kThinSides = 4;
 
 SceneObject& AddSolid(SceneObject& parent, const Shape& shape, std::string_view name, std::string_view tag) {
     SceneObject& object = parent.AddChild(name);
@@ -104,9 +107,7 @@ Shape Hub(Vec3 center, float radius, Color color) {
     return Wheel(radius, 2).Paint(color).Add(Wheel(radius * 0.45f, 2.8f).Paint(kYellowPaint)).Move(center);
 }
 
-// Its rims and spokes are thin beside the wheel, which is seen from afar: four sides round them are enough.
 Shape SpokedWheel(float radius, int spokes, Color color) {
-    constexpr int kThinSides = 4;
     Shape wheel = Shape::Torus(radius, 0.75f, 32, kThinSides).Paint(color);
     wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24, kThinSides).Paint(kYellowPaint)).Turn({90, 0, 0});
     Shape spoke = Shape::Rod({}, kUp * radius, 0.4f, kThinSides).Paint(kChalk);
@@ -257,9 +258,9 @@ Shape Gondola(float foot, Color color) {
     const float half = foot + 1.4f;
     const Vec3 shoulder(half, foot * 0.6f + 1, 0), bend(half * 0.62f, foot + 1.2f, 0),
         hook = kUp * HookHeight(foot);
-    return Shape::Rod({half, -foot, 0}, shoulder, kRopeRadius)
-        .Add(Shape::Rod(shoulder, bend, kRopeRadius))
-        .Add(Shape::Rod(bend, hook, kRopeRadius))
+    return Shape::Rod({half, -foot, 0}, shoulder, kRopeRadius, kThinSides)
+        .Add(Shape::Rod(shoulder, bend, kRopeRadius, kThinSides))
+        .Add(Shape::Rod(bend, hook, kRopeRadius, kThinSides))
         .Paint(kRope)
         .Mirror()
         .Add(Shape::RoundedBox({2 * half + 1.2f, 1, 5}, 0.3f).Paint(color), -kUp * (foot + 0.5f))
