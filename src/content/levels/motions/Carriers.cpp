@@ -42,11 +42,14 @@ SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view n
     return AddSolid(parent, shape, name, Tag::Tu);
 }
 
-SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name) {
-    SceneObject& object = AddWood(parent, shape, name);
+namespace {
+
+SceneObject& StandingStill(SceneObject& object) {
     object.Require<MeshRenderer>().isStatic = true;
     return object;
 }
+
+}  // namespace
 
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
     return AddSolid(parent, shape, name, Tag::Tie);
@@ -56,6 +59,18 @@ SceneObject& AddTrim(SceneObject& parent, const Shape& shape, std::string_view n
     SceneObject& object = parent.AddChild(name);
     object.Add<MeshRenderer>(shape.Finish());
     return object;
+}
+
+SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddWood(parent, shape, name));
+}
+
+SceneObject& AddStillMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddMetal(parent, shape, name));
+}
+
+SceneObject& AddStillTrim(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddTrim(parent, shape, name));
 }
 
 Vec3 Heading(Vec3 from, Vec3 to) {
