@@ -209,7 +209,10 @@ void MakeBulb(SceneObject& object, const Style& style) {
     glass.Require<MeshRenderer>().material = Material::Glow();
     SceneObject& filament =
         AddModel(glass, "Cylinder007", MeshOf(KeyOf("Filament"), kDrop, models::Filament));
-    filament.Require<MeshRenderer>().material = Material::Unlit();
+    MeshRenderer& glow = filament.Require<MeshRenderer>();
+    glow.material = Material::Unlit();
+    // Its shadow would fall inside the glass's.
+    glow.castsShadow = false;
     filament.Add<RigidBody>().mass = kBlastedMass;
     AddModel(object, "Base", MeshOf(KeyOf("BulbBase"), kDrop, models::BulbBase));
     effects::BulbFlash(object.AddChild("Burst"));
