@@ -65,7 +65,7 @@ Placements Placed(const Placements& parent, const Mat4& placement) {
 // Of the bow, over the poses of the clips and whatever a blend of two of them gives, and over every narrowing
 // of the screen, by which the figure steps aside.
 Placements PlacementsOfTheBow() {
-    constexpr int kBlendSteps = 8, kNarrowings = 4;
+    constexpr int kBlendSteps = 6, kNarrowings = 2;
     std::vector<Mat4> placements;
     for (int a = 0; a <= kBlendSteps; ++a) {
         for (int b = 0; a + b <= kBlendSteps; ++b) {
@@ -86,7 +86,7 @@ Placements PlacementsOfTheBow() {
 // Of the nocked arrow, which is drawn back to the full draw and tilts down a little.
 Placements PlacementsOfTheNockedArrow(const Placements& bow, const SceneObject& nocked,
                                       const SceneObject& fullDraw) {
-    constexpr int kDrawSteps = 6;
+    constexpr int kDrawSteps = 4;
     constexpr float kMostTilt = -1;
     std::vector<Mat4> placements;
     for (int step = 0; step <= kDrawSteps; ++step) {
