@@ -11,12 +11,12 @@ namespace {
 constexpr Color kTimber = Rgb(0xb5763a);
 constexpr Color kPlank = Rgb(0xe0a75e);
 
-// Stands on the ground below the foot, solid.
+// Stands on the ground below the foot, solid, and still: it is drawn with the scenery.
 void Erect(SceneObject& parent, Vec3 foot, const Shape& shape) {
     SceneObject& object = parent.AddChild("Support", {foot.x, 0, foot.z});
     const MeshPtr mesh = Shape(shape).Mottle(0.05f).Finish();
     object.SetTag(Tag::Tu);
-    object.Add<MeshRenderer>(mesh);
+    object.Add<MeshRenderer>(mesh).isStatic = true;
     object.Add<MeshCollider>(mesh);
 }
 

@@ -45,21 +45,137 @@ MeshRenderer& Show(SceneObject& object, const MeshPtr& mesh,
     return renderer;
 }
 
+// The placements of a part of the figure in the eye's space that its poses may give. The figure is seen from
+// the eye alone, and only the fronts of faces are drawn, so the faces that never turn towards the eye or
+// never come into its view are left out: the drawing thread pays for every triangle handed to it, seen or
+// not.
+using Placements = std::shared_ptr<const std::vector<Mat4>>;
+
+Mat4 LocalMatrixOf(const SceneObject& object) {
+    return Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+// Of a child, placed so in the space of the parent's placements.
+Placements Placed(const Placements& parent, const Mat4& placement) {
+    std::vector<Mat4> placed;
+    for (const Mat4& matrix : *parent) placed.push_back(matrix * placement);
+    return std::make_shared<const std::vector<Mat4>>(std::move(placed));
+}
+
+// Of the bow, over the poses of the clips and whatever a blend of two of them gives, and over every narrowing
+// of the screen, by which the figure steps aside.
+Placements PlacementsOfTheBow() {
+    constexpr int kBlendSteps = 6, kNarrowings = 2;
+    std::vector<Mat4> placements;
+    for (int a = 0; a <= kBlendSteps; ++a) {
+        for (int b = 0; a + b <= kBlendSteps; ++b) {
+            const float wa = static_cast<float>(a) / kBlendSteps, wb = static_cast<float>(b) / kBlendSteps;
+            const float wc = 1 - wa - wb;
+            const Vec3 position = kLowered.position * wa + kRaised.position * wb + kKicked.position * wc;
+            const Vec3 angles = kLowered.angles * wa + kRaised.angles * wb + kKicked.angles * wc;
+            for (int step = 0; step <= kNarrowings; ++step) {
+                const float narrowing = static_cast<float>(step) / kNarrowings;
+                const Vec3 aside = FitToNarrowScreen::kStepPerNarrowing * narrowing;
+                placements.push_back(Compose(aside + position, FromEuler(angles), Vec3(1)));
+            }
+        }
+    }
+    return std::make_shared<const std::vector<Mat4>>(std::move(placements));
+}
+
+// Of the nocked arrow, which is drawn back to the full draw and tilts down a little.
+Placements PlacementsOfTheNockedArrow(const Placements& bow, const SceneObject& nocked,
+                                      const SceneObject& fullDraw) {
+    constexpr int kDrawSteps = 4;
+    constexpr float kMostTilt = -1;
+    std::vector<Mat4> placements;
+    for (int step = 0; step <= kDrawSteps; ++step) {
+        const float drawn = static_cast<float>(step) / kDrawSteps;
+        const Mat4 pose = Compose(glm::mix(nocked.LocalPosition(), fullDraw.LocalPosition(), drawn),
+                                  FromEuler(nocked.LocalAngles() + Vec3(kMostTilt * drawn, 0, 0)), Vec3(1));
+        const Placements placed = Placed(bow, pose);
+        placements.insert(placements.end(), placed->begin(), placed->end());
+    }
+    return std::make_shared<const std::vector<Mat4>>(std::move(placements));
+}
+
+// Whether the eye, at the origin and looking along +z, may see the triangle placed so. The view is at most
+// that of the aim camera at rest on the widest screen; holding the draw narrows it.
+bool IsSeen(const std::array<Vec3, 3>& corners, const Mat4& placement) {
+    // The placements sample the poses: between two of them a face may turn a little further.
+    constexpr float kGrazing = 0.05f, kWiderView = 4;
+    constexpr float kHalfHeight = 35 + kWiderView;
+    static const float upSlope = std::tan(Radians(kHalfHeight));
+    static const float sideSlope = std::tan(
+        std::atan(std::tan(Radians(35.f)) * FitToNarrowScreen::kWidestPortrait) + Radians(kWiderView));
+    std::array<Vec3, 3> placed;
+    for (std::size_t k = 0; k < 3; ++k) placed[k] = Vec3(placement * Vec4(corners[k], 1));
+    const Vec3 front = Normalized(glm::cross(placed[1] - placed[0], placed[2] - placed[0]));
+    if (glm::dot(front, -placed[0]) <= -kGrazing * glm::length(placed[0])) return false;
+    // Beyond one of the planes that bound the view, it is out of sight.
+    const auto allBeyond = [&](auto isBeyond) { return std::ranges::all_of(placed, isBeyond); };
+    return !allBeyond([&](Vec3 p) { return p.y > p.z * upSlope; }) &&
+           !allBeyond([&](Vec3 p) { return p.y < -p.z * upSlope; }) &&
+           !allBeyond([&](Vec3 p) { return p.x > p.z * sideSlope; }) &&
+           !allBeyond([&](Vec3 p) { return p.x < -p.z * sideSlope; });
+}
+
+// Keeps the triangles that the eye may see under one of the placements.
+Mesh SeenPart(const Mesh& mesh, const std::vector<Mat4>& placements) {
+    Mesh seen;
+    std::vector<std::uint32_t> newIndex(mesh.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::array<Vec3, 3> corners{mesh.vertices[mesh.indices[i]].position,
+                                          mesh.vertices[mesh.indices[i + 1]].position,
+                                          mesh.vertices[mesh.indices[i + 2]].position};
+        if (std::ranges::none_of(placements,
+                                 [&](const Mat4& placement) { return IsSeen(corners, placement); }))
+            continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& index = newIndex[mesh.indices[i + k]];
+            if (index == UINT32_MAX) {
+                index = static_cast<std::uint32_t>(seen.vertices.size());
+                seen.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+            }
+            seen.indices.push_back(index);
+        }
+    }
+    return seen;
+}
+
+// The model of a part of the figure as the eye can see it, made once for each part.
+const MeshPtr& SeenPart(std::string_view key, const MeshPtr& whole, const Placements& placements) {
+    return Resources::Cached(fmt::format("FirstPerson/{}", key),
+                             [&] { return std::make_shared<const Mesh>(SeenPart(*whole, *placements)); });
+}
+
 using MeshOf = const MeshPtr& (*)(std::string_view);
 
-// Of a holder's models only the equipped one is ever shown, so each is made when it is first shown.
+// Of a holder's models only the equipped one is ever shown, so each is made when it is first shown. On the
+// first-person figure it is cut to what the eye can see.
 class ModelWhenShown : public Component {
 public:
     ModelWhenShown(std::string_view name, MeshOf meshOf) : name(name), meshOf(meshOf) {}
 
+    void SeenOnlyFromTheEye(Placements seenUnder) { placements = std::move(seenUnder); }
+
     void OnEnable() override {
-        if (!Object().Get<MeshRenderer>()) Show(Object(), meshOf(name));
+        if (Object().Get<MeshRenderer>()) return;
+        Show(Object(), placements ? SeenPart(name, meshOf(name), placements) : meshOf(name));
     }
 
 private:
     std::string name;
     MeshOf meshOf;
+    Placements placements;
 };
+
+void SeeModelsOnlyFromTheEye(SceneObject& holder, const Placements& placements) {
+    for (SceneObject* model : holder.Children()) {
+        if (const Ref<ModelWhenShown> shown = model->Get<ModelWhenShown>())
+            shown->SeenOnlyFromTheEye(placements);
+    }
+}
 
 void AddModels(SceneObject& holder, const std::vector<std::string_view>& names, MeshOf meshOf) {
     for (const std::string_view name : names) {
@@ -151,9 +267,14 @@ ArrowController& BuildFigure(SceneObject& eye) {
     SceneObject& object = figure.AddChild("Bow");
     object.SetLocalPose(kLowered.position, kLowered.angles);
     const StrungBow parts = BuildStrungBow(object);
-    Show(object.AddChild("Hand"), Resources::Cached("BowHand", [] { return BowHand().Finish(); }),
+    const Placements bowPlaces = PlacementsOfTheBow();
+    const Placements arrowPlaces = PlacementsOfTheNockedArrow(bowPlaces, parts.nockedArrow, parts.fullDraw);
+    SeeModelsOnlyFromTheEye(object, bowPlaces);
+    SceneObject& item = parts.nockedArrow.Child("Item");
+    SeeModelsOnlyFromTheEye(item, Placed(arrowPlaces, LocalMatrixOf(item)));
+    Show(object.AddChild("Hand"), SeenPart("BowHand", BowHandMesh(), bowPlaces), Material::Matt());
+    Show(parts.nock, SeenPart("DrawHand", DrawHandMesh(), Placed(arrowPlaces, LocalMatrixOf(parts.nock))),
          Material::Matt());
-    Show(parts.nock, Resources::Cached("DrawHand", [] { return DrawHand().Finish(); }), Material::Matt());
 
     auto& bow = object.Add<ArrowController>();
     bow.arrowAni = parts.nockedArrow;
@@ -172,6 +293,14 @@ Camera& AddIntroCamera(SceneObject& body, std::string_view name, Vec3 position, 
 }
 
 }  // namespace
+
+const MeshPtr& BowHandMesh() {
+    return Resources::Cached("BowHand", [] { return BowHand().Finish(); });
+}
+
+const MeshPtr& DrawHandMesh() {
+    return Resources::Cached("DrawHand", [] { return DrawHand().Finish(); });
+}
 
 Camera& AddCamera(SceneObject& parent, std::string_view name, Vec3 position, int priority,
                   float fieldOfView) {

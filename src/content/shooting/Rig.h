@@ -39,5 +39,8 @@ struct PlayerRig {
 };
 
 PlayerRig BuildPlayerRig(SceneObject& scene);
+// The player's gloved hands, whole; the figure shows only the faces of them that its eye can see.
+const MeshPtr& BowHandMesh();
+const MeshPtr& DrawHandMesh();
 
 }  // namespace content

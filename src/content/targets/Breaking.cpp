@@ -74,7 +74,7 @@ int ColliderPoints(const Style& style) {
 void MakeVillain(SceneObject& object, const Style& style) {
     const Fractured& villain =
         FracturedOf(KeyOf("Villain"), kVillainHeight / 2, BadPersonScript::kPieces, models::Villain);
-    AddBreakable(object, villain, ColliderPoints(style), kBlastedMass);
+    AddBreakable(object, villain, ColliderPoints(style), kBlastedMass, TrimShadow::None);
     effects::Splinters(object.AddChild("Burst"));
     AddCloseUp(object, {}, 56);
     AddShatterScript<BadPersonScript>(object, AudioType::盒子破);
@@ -178,7 +178,7 @@ void MakeDish(SceneObject& object, const Style& style) {
     const Color rim = style.color.value_or(kBlue);
     const Fractured& dish = FracturedOf(KeyOf("Dish", rim), kDishHeight / 2, DishScript::kPieces,
                                         [=] { return models::Dish(rim); });
-    AddBreakable(object, dish, ColliderPoints(style), kBlastedMass);
+    AddBreakable(object, dish, ColliderPoints(style), kBlastedMass, TrimShadow::None);
     effects::Shards(object.AddChild("Burst"), rim);
     AddCloseUp(object);
     AddShatterScript<DishScript>(object, AudioType::Pan);
@@ -186,7 +186,7 @@ void MakeDish(SceneObject& object, const Style& style) {
 
 void MakeCloseUpBottle(SceneObject& object, const Style& style) {
     const Color glass = style.color.value_or(kGreen);
-    AddBreakable(object, Bottle(glass), style.points, kBlastedMass);
+    AddBreakable(object, Bottle(glass), style.points, kBlastedMass, TrimShadow::None);
     effects::Shards(object.AddChild("Burst"), glass);
     AddShatterScript<BottleScript>(object, AudioType::玻璃杯子);
 }
@@ -195,7 +195,7 @@ void MakeGlassBall(SceneObject& object, const Style& style) {
     const Color glass = style.color.value_or(Rgb(0x35c4e8));
     const Fractured& ball = FracturedOf(KeyOf("GlassBall", glass), kBallHeight / 2, BubbleScript::kPieces,
                                         [=] { return models::GlassBall(glass); });
-    AddBreakable(object.AddChild("玻璃球"), ball, style.points, kBlastedMass);
+    AddBreakable(object.AddChild("玻璃球"), ball, style.points, kBlastedMass, TrimShadow::None);
     effects::Shards(object.AddChild("Burst"), glass);
     AddCloseUp(object);
     AddShatterScript<BubbleScript>(object, AudioType::玻璃杯子);
@@ -209,7 +209,10 @@ void MakeBulb(SceneObject& object, const Style& style) {
     glass.Require<MeshRenderer>().material = Material::Glow();
     SceneObject& filament =
         AddModel(glass, "Cylinder007", MeshOf(KeyOf("Filament"), kDrop, models::Filament));
-    filament.Require<MeshRenderer>().material = Material::Unlit();
+    MeshRenderer& glow = filament.Require<MeshRenderer>();
+    glow.material = Material::Unlit();
+    // Its shadow would fall inside the glass's.
+    glow.castsShadow = false;
     filament.Add<RigidBody>().mass = kBlastedMass;
     AddModel(object, "Base", MeshOf(KeyOf("BulbBase"), kDrop, models::BulbBase));
     effects::BulbFlash(object.AddChild("Burst"));

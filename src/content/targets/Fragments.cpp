@@ -9,6 +9,7 @@
 namespace content::targets {
 namespace {
 
+constexpr std::string_view kTrim = "Trim";
 constexpr float kKickSpeed = 15;
 constexpr float kSwerveSpeed = 10;
 // Up, so that the fragments stay in the picture for a moment, and on with the arrow.
@@ -86,6 +87,8 @@ Fractured Fracture(models::Breakable model, float drop, int count) {
     ShareOut(model.trim.GetMesh(), looks);
 
     Fractured fractured{.whole = model.Whole().Finish(),
+                        .body = model.body.Finish(),
+                        .trim = model.trim.Finish(),
                         .material = model.isGlass ? Material::Glass() : Material::Glossy()};
     for (int i = 0; i < count; ++i)
         fractured.fragments.push_back({std::make_shared<const Mesh>(std::move(looks[i])), hulls[i].Finish()});
@@ -97,6 +100,13 @@ bool IsHeldElsewhere(const Fractured& model) {
     return model.whole.use_count() > 1 || std::ranges::any_of(model.fragments, [](const auto& fragment) {
                return fragment.look.use_count() > 1;
            });
+}
+
+// The same as the body's, but a material of its own: parts are joined by material, so the bodies of several
+// targets stay one run, in which their shadows are drawn too, and their trimmings another.
+const MaterialPtr& TrimMaterialOf(const MaterialPtr& body) {
+    return Resources::Cached(fmt::format("Trim/{}", static_cast<const void*>(body.get())),
+                             [&] { return std::make_shared<Material>(*body); });
 }
 
 // Throws its children apart, and later shrinks them away.
@@ -137,14 +147,21 @@ void AddFragments(SceneObject& holder, const Fractured& model, int points, float
     }
 }
 
-void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass) {
+void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass,
+                  TrimShadow trimShadow) {
     AddFragments(holder, model, points, mass);
     for (SceneObject* piece : holder.Children()) piece->Require<MeshRenderer>().SetEnabled(false);
-    holder.Add<MeshRenderer>(model.whole, model.material);
+    if (trimShadow == TrimShadow::Cast) {
+        holder.Add<MeshRenderer>(model.whole, model.material);
+        return;
+    }
+    holder.Add<MeshRenderer>(model.body, model.material);
+    holder.AddChild(kTrim).Add<MeshRenderer>(model.trim, TrimMaterialOf(model.material)).castsShadow = false;
 }
 
 void BreakApart(SceneObject& holder) {
     holder.Require<MeshRenderer>().SetEnabled(false);
+    if (const Ref<SceneObject> trim = holder.Find(kTrim)) trim->SetActive(false);
     const Ref<ArrowController> bow = ArrowController::Instance();
     // A copy: handing a piece to the pool takes it out of the holder's children.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)

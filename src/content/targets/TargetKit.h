@@ -71,6 +71,9 @@ struct Fractured {
     };
 
     MeshPtr whole;
+    // The whole in two: what is cut into the fragments, and the trimmings that lie on it.
+    MeshPtr body;
+    MeshPtr trim;
     std::vector<Fragment> fragments;
     // For the whole and the fragments alike.
     MaterialPtr material;
@@ -81,8 +84,14 @@ const Fractured& FracturedOf(const std::string& key, float drop, int count,
                              const std::function<models::Breakable()>& model);
 // Each fragment becomes a child with a trigger and a body at rest.
 void AddFragments(SceneObject& holder, const Fractured& model, int points, float mass);
-// The same with the fragments unseen, and the whole model drawn on `holder`.
-void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass);
+// How the whole model of a breakable is drawn: in one, or with its trimmings on a child "Trim" that casts no
+// shadow. The body's shadow is all but the same, and a ground shadow costs as many triangles as its model.
+enum class TrimShadow { Cast, None };
+
+// The same with the fragments unseen, and the whole model drawn on `holder`. With `TrimShadow::None` the
+// holder's reaction must leave children without a body be, as a script that shatters the fragments does.
+void AddBreakable(SceneObject& holder, const Fractured& model, int points, float mass,
+                  TrimShadow trimShadow = TrimShadow::Cast);
 // Shows the fragments in place of the whole, and kicks them apart.
 void BreakApart(SceneObject& holder);
 // Sends a loose piece tumbling away from `center`, as debris that no longer scores.

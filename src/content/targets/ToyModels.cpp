@@ -20,10 +20,10 @@ Shape Eyes(Vec3 right, float size) {
 }
 
 // Rings of two colours, facing -z.
-Shape Roundel(Vec3 center, float radius, Color color) {
+Shape Roundel(Vec3 center, float radius, Color color, int sides = 18) {
     Shape rings;
     for (int i = 0; i < 3; ++i) {
-        const Shape disc = Shape::Cylinder(radius * (3 - i) / 3, 0.84f + 0.08f * i, 18);
+        const Shape disc = Shape::Cylinder(radius * (3 - i) / 3, 0.84f + 0.08f * i, sides);
         rings.Add(FacingPlayer(disc).Paint(i == 1 ? color : i == 0 ? kCream : kGold), center + kForward);
     }
     return rings;
@@ -196,7 +196,9 @@ Shape Crate() {
     Shape side = Shape::Beam({-kHalf, -kHalf, -kHalf}, {kHalf, kHalf, -kHalf}, 1);
     side.Add(Shape::Box({1.5f, kCrateSize, 1.5f}).Move({kHalf, 0, -kHalf}));
     side.Add(Shape::Box({kSize, 1, 1.3f}).Move({0, kHalf, -kHalf}).Mirror(1)).Paint(Rgb(0x8a5a30));
-    side.Add(Roundel({0, 0, -kHalf - 0.7f}, 2.9f, kRed));
+    // A crate has four, each far smaller than a target's mark: a dozen sides round them are enough.
+    constexpr int kRoundelSides = 12;
+    side.Add(Roundel({0, 0, -kHalf - 0.7f}, 2.9f, kRed, kRoundelSides));
     Shape crate = Shape::Box(Vec3(kSize)).Paint(kCratePine);
     for (int i = 0; i < 4; ++i) crate.Add(side, {}, 90.f * i);
     return crate.Move({0, kCrateSize / 2, 0});

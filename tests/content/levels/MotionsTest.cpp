@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/render/MeshRenderer.h"
 #include "game/targets/levels/WaveMananger.h"
@@ -97,6 +98,29 @@ TEST_P(MotionTest, StandsStillDuringAFlightGoesOnAndCanBeHit) {
     ExpectToScore();
 }
 
+// What is drawn with the scenery is joined once, where the level was laid out: a part that moved would be
+// left behind.
+TEST_P(MotionTest, DrawsWithTheSceneryOnlyWhatNeverMoves) {
+    EnterLevel(GetParam().level, MotionLayout(GetParam()));
+    std::map<const MeshRenderer*, Mat4> placed;
+    for (const Ref<MeshRenderer>& part : Level().GetAllInSubtree<MeshRenderer>())
+        placed[part.Get()] = part->Object().WorldMatrix();
+    int moved = 0;
+    std::set<std::string> movedThoughStatic;
+    driver->afterFrame = [&] {
+        for (const Ref<MeshRenderer>& part : Level().GetAllInSubtree<MeshRenderer>()) {
+            const auto known = placed.find(part.Get());
+            if (known == placed.end() || known->second == part->Object().WorldMatrix()) continue;
+            ++moved;
+            if (part->isStatic) movedThoughStatic.insert(part->Object().Path());
+        }
+    };
+    driver->Wait(4);
+    driver->afterFrame = nullptr;
+    EXPECT_GT(moved, 0);
+    EXPECT_THAT(movedThoughStatic, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, MotionTest,
                          testing::ValuesIn(std::vector<Subject>{{"slide"},
                                                                 {"cable"},
@@ -184,6 +208,22 @@ TEST_F(MovingTest, ABackdropIsStaticUnlessAMotionCarriesIt) {
                   std::ranges::any_of(parts, [](const auto& part) { return part->isStatic; }));
     }
     EXPECT_EQ(isStatic, (std::vector<bool>{true, false}));
+}
+
+// The fixed frame of a motion and the support under a piece never move, and are drawn with the scenery.
+TEST_F(MovingTest, AMotionsFrameAndASupportAreDrawnWithTheScenery) {
+    EnterLevel(11, R"({"pieces": [
+        {"piece": "ring_face", "at": [-18, 22, 170], "motion": {"type": "hop"}},
+        {"piece": "ring_face", "at": [18, 22, 170]}]})");
+    std::map<std::string, bool> isStatic;
+    for (const SceneObject* part : Level().Children()) {
+        if (const Ref<MeshRenderer> drawn = part->Get<MeshRenderer>())
+            isStatic[part->Name()] = drawn->isStatic;
+    }
+    EXPECT_EQ(isStatic, (std::map<std::string, bool>{{"Support", true}, {"Wood", true}}));
+    const auto carried = Level().Child("Piston").GetAllInSubtree<MeshRenderer>();
+    ASSERT_FALSE(carried.empty());
+    EXPECT_TRUE(std::ranges::none_of(carried, [](const auto& part) { return part->isStatic; }));
 }
 
 TEST_F(MovingTest, ARollingWagonStopsAtItsBuffer) {

@@ -352,6 +352,30 @@ TEST_F(PlayTest, SpentPiecesCastAShadowOnlyWhileTheyMove) {
     }
 }
 
+// A ground shadow costs as many triangles as its model, and the trimmings on a target add nothing to its
+// outline: a target whose script shatters it draws them apart, without a shadow, and hides them with it.
+TEST_F(PlayTest, TheTrimmingsOfAShatteredTargetCastNoShadowAndGoWithIt) {
+    for (const Kind& kind :
+         {Kind{"dish"}, Kind{"glass_ball"}, Kind{"villain"}, Kind{"bottle", 7, 0, false, "close_up"}}) {
+        SCOPED_TRACE(kind.piece);
+        Archer& archer = EnterLevel(4, LayoutOf(kind));
+        const auto shown = [] {
+            std::vector<Ref<MeshRenderer>> running;
+            for (const Ref<MeshRenderer>& part : ThePiece().GetAllInSubtree<MeshRenderer>())
+                if (part->IsRunning()) running.push_back(part);
+            return running;
+        };
+        const std::vector<Ref<MeshRenderer>> whole = shown();
+        const auto isTrim = [](const Ref<MeshRenderer>& part) { return part->Object().Name() == "Trim"; };
+        ASSERT_EQ(std::ranges::count_if(whole, isTrim), 1);
+        for (const Ref<MeshRenderer>& part : whole) EXPECT_EQ(part->castsShadow, !isTrim(part));
+
+        archer.ShootBest();
+        EXPECT_GT(Game().ThisNowScore, 0);
+        EXPECT_EQ(std::ranges::count_if(shown(), isTrim), 0);
+    }
+}
+
 // The levels on which a script looks elsewhere for its camera.
 class CloseUpTest : public PlayTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
 

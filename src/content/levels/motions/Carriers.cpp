@@ -10,6 +10,9 @@ namespace {
 constexpr Color kPaints[] = {kRedPaint, kBluePaint, kTealPaint, kOrangePaint};
 constexpr Color kRope = Rgb(0xd9b77a);
 constexpr float kGauge = 2.4f;
+// Round a rope, rim or spoke that is thin beside what it belongs to, which is seen from afar and drawn
+// twice, with its shadow, four sides are enough.
+constexpr int kThinSides = 4;
 
 SceneObject& AddSolid(SceneObject& parent, const Shape& shape, std::string_view name, std::string_view tag) {
     SceneObject& object = parent.AddChild(name);
@@ -39,11 +42,14 @@ SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view n
     return AddSolid(parent, shape, name, Tag::Tu);
 }
 
-SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name) {
-    SceneObject& object = AddWood(parent, shape, name);
+namespace {
+
+SceneObject& StandingStill(SceneObject& object) {
     object.Require<MeshRenderer>().isStatic = true;
     return object;
 }
+
+}  // namespace
 
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
     return AddSolid(parent, shape, name, Tag::Tie);
@@ -53,6 +59,18 @@ SceneObject& AddTrim(SceneObject& parent, const Shape& shape, std::string_view n
     SceneObject& object = parent.AddChild(name);
     object.Add<MeshRenderer>(shape.Finish());
     return object;
+}
+
+SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddWood(parent, shape, name));
+}
+
+SceneObject& AddStillMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddMetal(parent, shape, name));
+}
+
+SceneObject& AddStillTrim(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return StandingStill(AddTrim(parent, shape, name));
 }
 
 Vec3 Heading(Vec3 from, Vec3 to) {
@@ -105,9 +123,9 @@ Shape Hub(Vec3 center, float radius, Color color) {
 }
 
 Shape SpokedWheel(float radius, int spokes, Color color) {
-    Shape wheel = Shape::Torus(radius, 0.75f, 32).Paint(color);
-    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24).Paint(kYellowPaint)).Turn({90, 0, 0});
-    Shape spoke = Shape::Rod({}, kUp * radius, 0.4f).Paint(kChalk);
+    Shape wheel = Shape::Torus(radius, 0.75f, 32, kThinSides).Paint(color);
+    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24, kThinSides).Paint(kYellowPaint)).Turn({90, 0, 0});
+    Shape spoke = Shape::Rod({}, kUp * radius, 0.4f, kThinSides).Paint(kChalk);
     spoke.Add(Shape::Sphere(1.15f, 6).Paint(kYellowPaint), kUp * radius);
     for (int i = 0; i < spokes; ++i) wheel.Add(Shape(spoke).Turn({0, 0, 360.f * i / spokes}));
     return wheel.Add(Hub({}, 2 + radius * 0.06f, color));
@@ -255,9 +273,9 @@ Shape Gondola(float foot, Color color) {
     const float half = foot + 1.4f;
     const Vec3 shoulder(half, foot * 0.6f + 1, 0), bend(half * 0.62f, foot + 1.2f, 0),
         hook = kUp * HookHeight(foot);
-    return Shape::Rod({half, -foot, 0}, shoulder, kRopeRadius)
-        .Add(Shape::Rod(shoulder, bend, kRopeRadius))
-        .Add(Shape::Rod(bend, hook, kRopeRadius))
+    return Shape::Rod({half, -foot, 0}, shoulder, kRopeRadius, kThinSides)
+        .Add(Shape::Rod(shoulder, bend, kRopeRadius, kThinSides))
+        .Add(Shape::Rod(bend, hook, kRopeRadius, kThinSides))
         .Paint(kRope)
         .Mirror()
         .Add(Shape::RoundedBox({2 * half + 1.2f, 1, 5}, 0.3f).Paint(color), -kUp * (foot + 0.5f))

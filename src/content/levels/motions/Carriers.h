@@ -13,9 +13,12 @@ using namespace scenery;
 SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view name = "Wood");
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name = "Metal");
 SceneObject& AddTrim(SceneObject& parent, const Shape& shape, std::string_view name = "Trim");
-// Wood that stands still once its level is laid out, which is drawn with the scenery. A piece carried by a
-// motion is drawn as moving whatever its parts say.
+// The same for a part that stands still once its level is laid out, such as the fixed frame of a motion,
+// which is drawn with the scenery and shaded by its shadow map, not drawn again flattened each frame. A piece
+// carried by a motion is drawn as moving whatever its parts say.
 SceneObject& AddStillWood(SceneObject& parent, const Shape& shape, std::string_view name = "Wood");
+SceneObject& AddStillMetal(SceneObject& parent, const Shape& shape, std::string_view name = "Metal");
+SceneObject& AddStillTrim(SceneObject& parent, const Shape& shape, std::string_view name = "Trim");
 
 inline Vec3 OnGround(Vec3 point) {
     return {point.x, 0, point.z};

@@ -23,8 +23,9 @@ Shape TubAround(const Load& load, Vec3 at) {
 SceneObject& Hop(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
     const float height = motion.Number("height", 10);
-    AddWood(level,
-            Drum(4, std::clamp(load.at.y - load.foot - 1.5f, 1.f, 7.f), load.paint).Move(OnGround(load.at)));
+    AddStillWood(
+        level,
+        Drum(4, std::clamp(load.at.y - load.foot - 1.5f, 1.f, 7.f), load.paint).Move(OnGround(load.at)));
     SceneObject& piston = level.AddChild("Piston", load.at);
     AddTrim(piston, Mast(load.foot, load.at.y + height, load.paint));
     MoveJump& mover = piston.Add<MoveJump>();
@@ -37,7 +38,7 @@ SceneObject& Hop(SceneObject& level, const Entry& entry, const Entry& motion) {
 
 SceneObject& Pulse(SceneObject& level, const Entry& entry, const Entry& motion) {
     const Load load(entry);
-    AddWood(
+    AddStillWood(
         level,
         Mast(load.foot, load.at.y, load.paint).Move(load.at).Add(Drum(4, 2, load.paint), OnGround(load.at)));
     SceneObject& base = level.AddChild("Pulse", load.at - kUp * load.foot);
@@ -51,7 +52,7 @@ SceneObject& Pulse(SceneObject& level, const Entry& entry, const Entry& motion) 
 
 SceneObject& AddThrown(SceneObject& level, const Load& load, std::string_view name, const Entry& motion,
                        float height, float seconds) {
-    AddWood(level, TubAround(load, load.at));
+    AddStillWood(level, TubAround(load, load.at));
     SceneObject& seat = level.AddChild(name, load.at);
     ItemThrow& mover = seat.Add<ItemThrow>();
     mover.dir = ThrowDirection::Y;
@@ -132,7 +133,7 @@ SceneObject& Lob(SceneObject& level, const Entry& entry, const Entry& motion) {
     flight.Info();
     flight.moveTarget = shot;
     flight.moveTime = motion.Number("seconds", 4.5f);
-    AddMetal(level, Mortar(load, flight.vecList[1] - load.at).Add(TubAround(load, to)));
+    AddStillMetal(level, Mortar(load, flight.vecList[1] - load.at).Add(TubAround(load, to)));
 
     SceneObject& crank = level.AddChild("Crank", load.at - Vec3(0, load.foot * 0.6f, load.foot + 3.5f));
     AddTrim(crank, SpokedWheel(10, 6, load.paint).Scale(load.foot / 10));

@@ -19,7 +19,7 @@ SceneObject& AddPoint(SceneObject& level, Vec3 position) {
 
 // A wagon with a mast, on a track from below the piece to below `to`.
 SceneObject& AddWagon(SceneObject& level, const Load& load, Vec3 to) {
-    AddTrim(level, Track(load.at, to));
+    AddStillTrim(level, Track(load.at, to));
     SceneObject& wagon = level.AddChild("Wagon", load.at);
     AddWood(wagon, Mast(load.foot, load.at.y - kTrolleyHeight, load.paint)
                        .Add(Trolley(load.paint).Turn(Heading(load.at, to)), -kUp * load.at.y));
@@ -42,7 +42,7 @@ void AddOverheadRail(SceneObject& level, const Load& load, std::vector<Vec3> poi
     Shape rail = Shape::Tube(points, {0.7f}).Paint(kYellowPaint);
     for (const Vec3& top : {points.front(), points[points.size() / 2], points.back()})
         rail.Add(Pylon(top + kForward * 1.5f, load.paint));
-    AddMetal(level, rail);
+    AddStillMetal(level, rail);
 }
 
 void SetToAndFro(WaveMoveScript& mover, SceneObject& level, Vec3 from, Vec3 to, const Entry& motion) {
@@ -73,8 +73,8 @@ SceneObject& Cable(SceneObject& level, const Entry& entry, const Entry& motion) 
     const Vec3 to = motion.Vector("to"), hook = kUp * HookHeight(load.foot);
     const Vec3 overrun = Normalized(to - load.at) * (load.foot + 5);
     const Vec3 first = load.at + hook - overrun, last = to + hook + overrun;
-    AddWood(level, Pylon(first + kUp, load.paint).Add(Pylon(last + kUp, load.paint)));
-    AddTrim(level, Shape::Rod(first, last, 0.3f).Paint(kIron));
+    AddStillWood(level, Pylon(first + kUp, load.paint).Add(Pylon(last + kUp, load.paint)));
+    AddStillTrim(level, Shape::Rod(first, last, 0.3f).Paint(kIron));
     SceneObject& hanger = AddHanger(level, load, 0);
     SetToAndFro(hanger.Add<PathMoverRotate>(), level, load.at, to, motion);
     return hanger;
@@ -130,11 +130,11 @@ SceneObject& Parade(SceneObject& level, const Entry& entry, const Entry& motion)
     const Vec3 to = LevelWith(motion.Vector("to"), load);
     const float length = glm::distance(load.at, to), width = 2 * Clearance(load.foot);
     const Shape hut = Hut({2 * load.foot + 2, load.at.y + load.foot + 3, width + 2}, load.paint);
-    AddWood(level, Belt(length, load.at.y - load.foot, width)
-                       .Add(hut, kRight * (length / 2))
-                       .Add(hut, -kRight * (length / 2))
-                       .Turn(Heading(load.at, to) + Vec3(0, to.x < load.at.x ? 90 : -90, 0))
-                       .Move(OnGround(load.at + to) / 2.f));
+    AddStillWood(level, Belt(length, load.at.y - load.foot, width)
+                            .Add(hut, kRight * (length / 2))
+                            .Add(hut, -kRight * (length / 2))
+                            .Turn(Heading(load.at, to) + Vec3(0, to.x < load.at.x ? 90 : -90, 0))
+                            .Move(OnGround(load.at + to) / 2.f));
 
     SceneObject& rider = level.AddChild("Rider", load.at);
     rider.SetActive(false);
@@ -153,7 +153,7 @@ SceneObject& Roll(SceneObject& level, const Entry& entry, const Entry& motion) {
     buffer.SetTag(Tag::Tu);
     buffer.Add<BoxCollider>(body);
 
-    AddTrim(level, Track(load.at, to));
+    AddStillTrim(level, Track(load.at, to));
     SceneObject& wagon = level.AddChild("Wagon", OnGround(load.at));
     AddTrim(
         wagon,

@@ -39,9 +39,9 @@ SceneObject& Shared(SceneObject& level, std::string_view kind, Vec3 at,
 // A mast on a hinge at the ground, with the piece's place as its child "Seat".
 SceneObject& AddHingedMast(SceneObject& level, const Load& load) {
     const Vec3 hinge = OnGround(load.at) + kUp * kHingeHeight, arm = load.at - hinge;
-    AddMetal(level, Counter({11, kHingeHeight + 0.5f, 5}, load.paint)
-                        .Move(OnGround(load.at))
-                        .Add(Hub(hinge - kForward * 2.8f, 2.4f, kIron)));
+    AddStillMetal(level, Counter({11, kHingeHeight + 0.5f, 5}, load.paint)
+                             .Move(OnGround(load.at))
+                             .Add(Hub(hinge - kForward * 2.8f, 2.4f, kIron)));
     SceneObject& mast = level.AddChild("Mast", hinge);
     AddWood(mast, Mast(load.foot, arm.y, load.paint).Move(arm));
     mast.AddChild("Seat", arm);
@@ -52,7 +52,7 @@ SceneObject& AddHingedMast(SceneObject& level, const Load& load) {
 Vec3 AddGantry(SceneObject& level, const Load& load, float length, float angle) {
     const Vec3 pivot = load.at + kUp * length;
     const float halfWidth = length * std::sin(Radians(std::abs(angle))) + load.foot + 5;
-    AddWood(level, Gantry(pivot + kForward, halfWidth, load.paint).Add(Hub(pivot, 2, kIron)));
+    AddStillWood(level, Gantry(pivot + kForward, halfWidth, load.paint).Add(Hub(pivot, 2, kIron)));
     return pivot;
 }
 
@@ -160,7 +160,7 @@ void AddGalleryWall(SceneObject& level, const SceneObject& pair, const Load& loa
     const float reach = load.foot + 7 + load.foot + kGap;
     const float halfWidth = std::max(std::abs(a.x), std::abs(b.x)) + kScreenHalfWidth;
     const Vec3 middle{(a.x + b.x) / 2, 0, std::max(a.z, b.z) + reach};
-    AddWood(level, GalleryWall(halfWidth, load.at.y + load.foot + 2).Move(middle), "GalleryWall");
+    AddStillWood(level, GalleryWall(halfWidth, load.at.y + load.foot + 2).Move(middle), "GalleryWall");
 }
 
 // Swings out from behind a screen on the side away from the middle of the lane.
@@ -169,9 +169,9 @@ SceneObject& Gate(SceneObject& level, const Entry& entry, const Entry& motion) {
     const float side = load.at.x < 0 ? -1 : 1, seconds = motion.Number("seconds", 2.2f);
     const Vec3 arm = kRight * (-side * (load.foot + 7)), hinge = load.at - arm,
                under = -kUp * (load.foot + 1.3f);
-    AddWood(level, Hut({10, load.at.y + load.foot + 2, 4}, load.paint)
-                       .Move(OnGround(hinge) - kForward * 3.f)
-                       .Add(BandedPole(OnGround(hinge), hinge, 0.9f, load.paint)));
+    AddStillWood(level, Hut({10, load.at.y + load.foot + 2, 4}, load.paint)
+                            .Move(OnGround(hinge) - kForward * 3.f)
+                            .Add(BandedPole(OnGround(hinge), hinge, 0.9f, load.paint)));
 
     SceneObject& pair = PairOfGates(level, 2 * seconds + 0.2f);
     SceneObject& leaf = pair.AddChild("Gate", hinge);
@@ -185,7 +185,7 @@ SceneObject& Gate(SceneObject& level, const Entry& entry, const Entry& motion) {
 }
 
 SceneObject& AddTurntable(SceneObject& level, const Load& load) {
-    AddWood(level, Drum(5, kHingeHeight, load.paint).Move(OnGround(load.at)));
+    AddStillWood(level, Drum(5, kHingeHeight, load.paint).Move(OnGround(load.at)));
     SceneObject& table = level.AddChild("Turntable", load.at);
     AddWood(table, Mast(load.foot, load.at.y - kHingeHeight, load.paint));
     return table;
@@ -208,7 +208,7 @@ SceneObject& FerrisWheel(SceneObject& level, const Entry& entry, const Entry& mo
     const float radius = motion.Number("radius", 18), seconds = motion.Number("seconds", 14);
     const Vec3 hook = kUp * HookHeight(load.foot), back = kForward * Clearance(load.foot);
     SceneObject& rotor = Shared(level, "Wheel", load.at + hook, [&](SceneObject& wheel) {
-        AddMetal(level, Trestle(load.at + hook + back + kForward * 2.f, load.paint));
+        AddStillMetal(level, Trestle(load.at + hook + back + kForward * 2.f, load.paint));
         AddTrim(wheel, SpokedWheel(radius, 12, load.paint).Move(back));
         KeepTurning(wheel, RotateType::Z, seconds);
     });
