@@ -36,20 +36,16 @@ Shape Pennant(Vec3 a, Vec3 b, Vec3 tip, Color color) {
     return Shape::Polygon({a, b, tip}).TwoSided().Paint(color);
 }
 
-}  // namespace
-
-SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view name) {
-    return AddSolid(parent, shape, name, Tag::Tu);
-}
-
-namespace {
-
 SceneObject& StandingStill(SceneObject& object) {
     object.Require<MeshRenderer>().isStatic = true;
     return object;
 }
 
 }  // namespace
+
+SceneObject& AddWood(SceneObject& parent, const Shape& shape, std::string_view name) {
+    return AddSolid(parent, shape, name, Tag::Tu);
+}
 
 SceneObject& AddMetal(SceneObject& parent, const Shape& shape, std::string_view name) {
     return AddSolid(parent, shape, name, Tag::Tie);
