@@ -99,20 +99,40 @@ Placements PlacementsOfTheNockedArrow(const Placements& bow, const SceneObject& 
     return std::make_shared<const std::vector<Mat4>>(std::move(placements));
 }
 
-// Whether the eye, at the origin and looking along +z, may see the triangle placed so. The view is at most
+// One placement of a part before the eye, which it turns and scales evenly, and where the eye stands in
+// the part's own space.
+struct Placing {
+    Mat4 placement;
+    Vec3 eye;
+
+    explicit Placing(const Mat4& placement) : placement(placement), eye(glm::inverse(placement)[3]) {}
+};
+
+// A triangle of a part, and the cross of its edges, which points to its front at twice its area.
+struct Face {
+    std::array<Vec3, 3> corners;
+    Vec3 across;
+};
+
+// Whether the eye, at the origin and looking along +z, may see the face placed so. The view is at most
 // that of the aim camera at rest on the widest screen; holding the draw narrows it.
-bool IsSeen(const std::array<Vec3, 3>& corners, const Mat4& placement) {
+bool IsSeen(const Face& face, const Placing& placing) {
     // The placements sample the poses: between two of them a face may turn a little further.
     constexpr float kGrazing = 0.05f, kWiderView = 4;
     constexpr float kHalfHeight = 35 + kWiderView;
     static const float upSlope = std::tan(Radians(kHalfHeight));
     static const float sideSlope = std::tan(
         std::atan(std::tan(Radians(35.f)) * FitToNarrowScreen::kWidestPortrait) + Radians(kWiderView));
-    std::array<Vec3, 3> placed;
-    for (std::size_t k = 0; k < 3; ++k) placed[k] = Vec3(placement * Vec4(corners[k], 1));
-    const Vec3 front = Normalized(glm::cross(placed[1] - placed[0], placed[2] - placed[0]));
-    if (glm::dot(front, -placed[0]) <= -kGrazing * glm::length(placed[0])) return false;
+    // Turned away by more than the grazing margin. An even turn and scale keep the angle, so this is
+    // tested in the part's own space, and squared, so that nothing is normalised.
+    const Vec3 toEye = placing.eye - face.corners[0];
+    const float facing = glm::dot(face.across, toEye);
+    if (facing <= 0 &&
+        facing * facing >= kGrazing * kGrazing * glm::dot(face.across, face.across) * glm::dot(toEye, toEye))
+        return false;
     // Beyond one of the planes that bound the view, it is out of sight.
+    std::array<Vec3, 3> placed;
+    for (std::size_t k = 0; k < 3; ++k) placed[k] = Vec3(placing.placement * Vec4(face.corners[k], 1));
     const auto allBeyond = [&](auto isBeyond) { return std::ranges::all_of(placed, isBeyond); };
     return !allBeyond([&](Vec3 p) { return p.y > p.z * upSlope; }) &&
            !allBeyond([&](Vec3 p) { return p.y < -p.z * upSlope; }) &&
@@ -122,15 +142,28 @@ bool IsSeen(const std::array<Vec3, 3>& corners, const Mat4& placement) {
 
 // Keeps the triangles that the eye may see under one of the placements.
 Mesh SeenPart(const Mesh& mesh, const std::vector<Mat4>& placements) {
+    const std::vector<Placing> placings(placements.begin(), placements.end());
     Mesh seen;
     std::vector<std::uint32_t> newIndex(mesh.vertices.size(), UINT32_MAX);
+    // Neighbouring triangles tend to be seen in the same pose, so the last that showed one is tried first.
+    std::size_t lastSeenIn = 0;
+    const auto isSeen = [&](const Face& face) {
+        if (placings.empty()) return false;
+        if (IsSeen(face, placings[lastSeenIn])) return true;
+        for (std::size_t k = 0; k < placings.size(); ++k) {
+            if (k != lastSeenIn && IsSeen(face, placings[k])) {
+                lastSeenIn = k;
+                return true;
+            }
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const std::array<Vec3, 3> corners{mesh.vertices[mesh.indices[i]].position,
-                                          mesh.vertices[mesh.indices[i + 1]].position,
-                                          mesh.vertices[mesh.indices[i + 2]].position};
-        if (std::ranges::none_of(placements,
-                                 [&](const Mat4& placement) { return IsSeen(corners, placement); }))
-            continue;
+        Face face{{mesh.vertices[mesh.indices[i]].position, mesh.vertices[mesh.indices[i + 1]].position,
+                   mesh.vertices[mesh.indices[i + 2]].position},
+                  {}};
+        face.across = glm::cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]);
+        if (!isSeen(face)) continue;
         for (std::size_t k = 0; k < 3; ++k) {
             std::uint32_t& index = newIndex[mesh.indices[i + k]];
             if (index == UINT32_MAX) {
