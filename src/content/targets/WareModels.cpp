@@ -73,10 +73,13 @@ Breakable GlassBall(Color glass) {
     constexpr float kRadius = 4.4f;
     const Color pale = Lerp(glass, kWhite, 0.7f);
     glass = glass.WithAlpha(kGlassBallOpacity);
-    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale);
+    // The band still stands proud of the ball's facets with fewer sides than the ball has.
+    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 14, 4).Paint(pale);
     trim.Add(Shape::Taper(1.2f, 1, 1, 8).Paint(kGold).Move({0, kRadius - 0.3f, 0}));
-    trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 10, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
-    const Shape star = Star(1.3f, 0.5f, kGold).Move({0, 0, 0.1f - kRadius});
+    trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 8, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
+    // Flat, where the face of a solid star stood: its edges do not show at the range of a ball, and those on
+    // the far side are seen through the glass from behind.
+    const Shape star = Star(1.3f, 0, kGold).Move({0, 0, -0.15f - kRadius});
     for (int i = 0; i < 12; ++i) trim.Add(Shape(star).Turn({i % 2 == 0 ? -26 : 26, 30 * i, 0}));
     trim.Add(Ball({-0.3f, 2.9f, -3.1f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
     return Standing(
