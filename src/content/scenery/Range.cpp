@@ -120,11 +120,11 @@ Prop Lawn() {
     lawn.Add(Strewn(tufts, 230, 32, 210, 1), Coat::Marking);
     // These are for the camera that rides the arrow.
     lawn.Add(Strewn(tufts, 320, 120, 380, 4), Coat::Marking);
-    // Stubble and clover thin out where they would be specks from the bow.
+    // The stubble thins out where its blades would be specks from the bow. The clover stays: the cameras
+    // that look at a hit see it beside the targets.
     constexpr float kSpecksFrom = 90;
     lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1500, 30, 260, 6, kSpecksFrom), Coat::Marking);
-    lawn.Add(Strewn({CloverSprig(1), CloverSprig(2), CloverSprig(3)}, 300, 40, 300, 5, kSpecksFrom),
-             Coat::Marking);
+    lawn.Add(Strewn({CloverSprig(1), CloverSprig(2), CloverSprig(3)}, 300, 40, 300, 5), Coat::Marking);
     return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
                     Coat::Marking);
 }
