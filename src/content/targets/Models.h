@@ -19,6 +19,9 @@ struct Breakable {
     float neckBreak = 0;
     // The pale band along a broken edge where it meets the skin, for a fruit with a thick rind.
     std::optional<Color> rind;
+    // A plainer body to cut the fragments from, for a round one whose pieces fly and lie too small for its
+    // facets to show.
+    std::optional<Shape> piecesFrom;
 
     Shape Whole() const { return Shape(body).Add(trim); }
 };

@@ -35,6 +35,7 @@ Breakable Standing(Breakable model) {
     const Vec3 lift(0, -model.body.GetBounds().min.y, 0);
     model.body.Move(lift);
     model.trim.Move(lift);
+    if (model.piecesFrom) model.piecesFrom->Move(lift);
     return model;
 }
 
@@ -82,9 +83,11 @@ Breakable GlassBall(Color glass) {
     const Shape star = Star(1.3f, 0, kGold).Move({0, 0, -0.15f - kRadius});
     for (int i = 0; i < 12; ++i) trim.Add(Shape(star).Turn({i % 2 == 0 ? -26 : 26, 30 * i, 0}));
     trim.Add(Ball({-0.3f, 2.9f, -3.1f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
+    const auto ball = [&](int sides) {
+        return Shape::Sphere(kRadius, sides).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f));
+    };
     return Standing(
-        {Shape::Sphere(kRadius, 18).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f)), trim,
-         pale, true});
+        {.body = ball(18), .trim = trim, .inside = pale, .isGlass = true, .piecesFrom = ball(12)});
 }
 
 Breakable Bulb() {
