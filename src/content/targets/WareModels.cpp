@@ -14,10 +14,11 @@ Shape Band(float radius, float bottom, float top, Color color, int sides = 14) {
     return Shape::Lathe({{radius, bottom}, {radius, top}}, sides).Smooth().Paint(color);
 }
 
-// Painted marks in a circle, facing -z.
-Shape Wreath(int count, float distance, float size, float z, Color color) {
+// Painted marks in a circle, facing -z. Each is a dot beside the whole, and round enough with few sides.
+Shape Wreath(int count, float distance, float size, float z, Color color, int sides) {
     Shape wreath;
-    for (const Vec2& point : RegularOutline(distance, count)) wreath.Add(Spot({point, z}, size, color));
+    for (const Vec2& point : RegularOutline(distance, count))
+        wreath.Add(Spot({point, z}, size, color, sides));
     return wreath;
 }
 
@@ -51,7 +52,8 @@ Breakable Bottle(Color glass) {
                                  {1.2f, 10.7f}, {0.9f, 12}, {0.85f, 14.6f}, {0, 14.6f}};
     Shape trim = Band(2.66f, 2.2f, 6.6f, kCream);
     trim.Add(Band(2.7f, 1.9f, 2.4f, kGold)).Add(Band(2.7f, 6.4f, 6.9f, kGold));
-    trim.Add(Star(1.5f, 0.5f, Rgb(0xe8503f)).Move({0, 4.3f, -2.5f}));
+    // Flat, where the face of a solid star stood, which is all of it that shows.
+    trim.Add(Star(1.5f, 0, Rgb(0xe8503f)).Move({0, 4.3f, -2.75f}));
     trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
     trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
     // The neck snaps off between the shoulder and the foil; broken edges are glass too, a little paler.
@@ -64,7 +66,7 @@ Breakable Dish(Color rim) {
     const Shape::Outline profile{{0, -0.5f}, {3.4f, -0.5f}, {5.8f, 0.5f}, {5.8f, 0.8f},
                                  {5, 0.7f},  {3.5f, 0},     {0, 0}};
     const auto glaze = [=](Vec3 p) { return glm::length(Vec2(p.x, p.z)) > 5 ? rim : kChina; };
-    Shape trim = Wreath(12, 4.3f, 0.33f, -0.56f, rim).Add(Wreath(6, 1.5f, 0.75f, -0.05f, rim));
+    Shape trim = Wreath(12, 4.3f, 0.33f, -0.56f, rim, 8).Add(Wreath(6, 1.5f, 0.75f, -0.05f, rim, 10));
     trim.Add(Shape::Ring(2.9f, 3.2f, 24).Paint(rim).Move({0, 0, -0.05f}))
         .Add(Spot({0, 0, -0.1f}, 0.8f, kGold));
     return Standing({FacingPlayer(Shape::Lathe(profile, 24).PaintFaces(glaze).Smooth(25)), trim, kChina});
@@ -104,8 +106,9 @@ Breakable Bulb() {
 Shape BulbBase() {
     Shape base =
         Shape::Lathe({{0, 0}, {0.9f, 0}, {1.6f, 0.7f}, {1.6f, 3.1f}, {0, 3.1f}}).Paint(kTin.Shaded(0.6f));
+    // Rings of a three-sided section read as the ridges of a thread.
     for (const float height : {1.1f, 1.9f, 2.7f})
-        base.Add(Shape::Torus(1.6f, 0.3f, 12, 4).Paint(kTin).Move({0, height, 0}));
+        base.Add(Shape::Torus(1.6f, 0.3f, 10, 3).Paint(kTin).Move({0, height, 0}));
     return base;
 }
 
