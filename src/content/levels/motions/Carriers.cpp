@@ -277,7 +277,7 @@ Shape Gondola(float foot, Color color) {
         .Paint(kRope)
         .Mirror()
         .Add(Shape::RoundedBox({2 * half + 1.2f, 1, 5}, 0.3f).Paint(color), -kUp * (foot + 0.5f))
-        .Add(Shape::Sphere(0.9f, 6).Paint(kYellowPaint), hook);
+        .Add(Shape::Sphere(0.9f, kThinSides).Paint(kYellowPaint), hook);
 }
 
 float HookHeight(float foot) {
