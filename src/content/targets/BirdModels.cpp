@@ -11,9 +11,10 @@ Shape Eyes(Vec3 right) {
     return eye.Add(Ball(right + Vec3(0.016f, 0.002f, 0.012f), Vec3(0.023f), Rgb(0x1c1c24), 6)).Mirror();
 }
 
-// Three feathers that trail back from the shoulder.
+// Three feathers that trail back from the shoulder. A wing is thin and lies along the body, so few sides
+// round it are enough.
 Shape Wing(Color color, Color tips) {
-    Shape wing = Ball({0.01f, -0.07f, -0.07f}, {0.05f, 0.11f, 0.17f}, color);
+    Shape wing = Ball({0.01f, -0.07f, -0.07f}, {0.05f, 0.11f, 0.17f}, color, 8);
     for (int i = 0; i < 3; ++i)
         wing.Add(Ball({0.015f, -0.02f - 0.05f * i, -0.21f + 0.03f * i}, {0.025f, 0.035f, 0.11f}, tips, 6));
     return wing;
@@ -32,7 +33,7 @@ Bird Duck() {
               .shoulder = {0.2f, 0.42f, 0.08f},
               .hip = {0.09f, 0.15f, 0},
               .feathers = kDown};
-    duck.body = Ball({0, 0.32f, 0}, {0.23f, 0.2f, 0.32f}, kDown, 14);
+    duck.body = Ball({0, 0.32f, 0}, {0.23f, 0.2f, 0.32f}, kDown, 12);
     duck.body.Add(
         Shape::Tube({{0, 0.33f, -0.18f}, {0, 0.39f, -0.33f}, {0, 0.53f, -0.42f}}, {0.15f, 0.1f, 0.01f})
             .Smooth(70)

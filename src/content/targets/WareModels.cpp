@@ -95,7 +95,8 @@ Breakable GlassBall(Color glass) {
 Breakable Bulb() {
     const Shape::Outline glass{{0, 3},       {1.7f, 3},     {1.9f, 4.2f}, {3.2f, 5.9f}, {4, 7.6f},
                                {4.1f, 9.1f}, {3.5f, 10.9f}, {2, 12.3f},   {0, 12.8f}};
-    const std::vector<Vec3> gleam = Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}});
+    const std::vector<Vec3> gleam =
+        Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}}, 2);
     // The light shines through the glass; its pieces, once it is out, are pale glass.
     constexpr float kBulbOpacity = 0.75f;
     return {Shape::Lathe(glass, 16).Smooth().Paint(Rgb(0xffa726).WithAlpha(kBulbOpacity),
