@@ -28,7 +28,8 @@ Shape::Outline BoardOutline(BoardShape shape, float scale) {
         case BoardShape::Hexagon: return RegularOutline(7.7f * scale, 6);
         case BoardShape::Round: break;
     }
-    return RegularOutline(7 * scale, 24);
+    // Twenty corners keep it round at any range at which it is seen, and one at the top and the bottom.
+    return RegularOutline(7 * scale, 20);
 }
 
 // Lifts a model that was made around the origin onto it.
