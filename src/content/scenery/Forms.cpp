@@ -101,9 +101,10 @@ Shape Patch(Vec2 min, Vec2 max, int level) {
     return Shape::Polygon({{min.x, y, min.y}, {min.x, y, max.y}, {max.x, y, max.y}, {max.x, y, min.y}});
 }
 
-Shape Blot(Vec3 center, Vec2 radii, int level, int seed) {
-    const Shape disc = Shape::Ring(0, 1, 22).Deform(
-        [=](Vec3 p) { return p * Vec3(radii, 0) * (1 + 0.45f * Noise(p * 1.2f + Vec3(0, 0, seed + 0.5f))); });
+Shape Blot(Vec3 center, Vec2 radii, int level, int seed, int sides) {
+    const Shape disc = Shape::Ring(0, 1, sides).Deform([=](Vec3 p) {
+        return p * Vec3(radii, 0) * (1 + 0.45f * Noise(p * 1.2f + Vec3(0, 0, seed + 0.5f)));
+    });
     return LaidFlat(disc, center, level);
 }
 

@@ -47,7 +47,7 @@ Shape Rope(Vec3 from, Vec3 to, float sag, float thickness);
 // A rectangle in x and z.
 Shape Patch(Vec2 min, Vec2 max, int level);
 // A ragged round spot.
-Shape Blot(Vec3 center, Vec2 radii, int level, int seed);
+Shape Blot(Vec3 center, Vec2 radii, int level, int seed, int sides = 22);
 // A band along a path.
 Shape Trail(const std::vector<Vec3>& path, float width, int level);
 // Lays down a shape that faces -z, with its top away from the player.

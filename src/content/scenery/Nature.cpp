@@ -113,14 +113,20 @@ Shape Daisy(Color petals) {
         .Move({0, 0.7f, 0});
 }
 
-Shape Strewn(const std::vector<Shape>& kinds, int count, float nearest, float farthest, int seed) {
+Shape Strewn(const std::vector<Shape>& kinds, int count, float nearest, float farthest, int seed,
+             float thinFrom) {
     RandomStream random(seed);
+    // A stream of its own, so that the near ones stand where they would with none thinned.
+    RandomStream thinning(seed + 1);
     Shape strewn;
     for (int i = 0; i < count; ++i) {
         const float z = nearest * std::pow(farthest / nearest, random.Value());
         const float x = random.Float(-1, 1) * (8 + 0.5f * z);
         const float yaw = random.Float(-35, 35);
-        strewn.Add(kinds[i % kinds.size()], {x, 0, z}, yaw, random.Float(0.55f, 1.1f));
+        const float scale = random.Float(0.55f, 1.1f);
+        const bool kept =
+            thinFrom <= 0 || z <= thinFrom || thinning.Value() < (thinFrom / z) * (thinFrom / z);
+        if (kept) strewn.Add(kinds[i % kinds.size()], {x, 0, z}, yaw, scale);
     }
     return strewn;
 }

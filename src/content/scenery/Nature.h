@@ -27,7 +27,9 @@ Shape Tuft(Tones blades, int seed);
 Shape Daisy(Color petals);
 
 // Strews copies over the ground ahead of the player, most thickly where they are seen largest.
-Shape Strewn(const std::vector<Shape>& kinds, int count, float nearest, float farthest, int seed);
+// Past `thinFrom`, where each is a speck, ever fewer of them are kept.
+Shape Strewn(const std::vector<Shape>& kinds, int count, float nearest, float farthest, int seed,
+             float thinFrom = 0);
 // Land from the rim of `inner` (in x and z) out to the horizon.
 Shape Outskirts(Vec2 innerMin, Vec2 innerMax, Color color);
 // The spot at that distance and compass bearing from the player.

@@ -31,6 +31,7 @@ Shape MownSheet(float left, float right, const std::vector<float>& zs, bool ligh
 
 // Flat spots scattered over the lane from `nearest` to `farthest`, each with a rim of the outer colour
 // around a heart of the inner one, so that it fades into the grass.
+constexpr float kFineSpots = 110;
 Shape Spots(Color outer, Color inner, Vec2 radii, int count, float nearest, float farthest, int seed) {
     RandomStream random(seed);
     Shape spots;
@@ -38,8 +39,10 @@ Shape Spots(Color outer, Color inner, Vec2 radii, int count, float nearest, floa
         const float z = nearest * std::pow(farthest / nearest, random.Value());
         const Vec3 at(random.Float(-1, 1) * LaneHalfWidth(z), 0, z);
         const Vec2 size = radii * random.Float(0.6f, 1.3f);
-        spots.Add(Blot(at, size, 1, seed + i).Paint(outer));
-        spots.Add(Blot(at, size * 0.55f, 2, seed + i + 7).Paint(inner));
+        // Far off, a spot is a smudge a few pixels high, and its outline needs fewer corners.
+        const int sides = z < kFineSpots ? 22 : 12;
+        spots.Add(Blot(at, size, 1, seed + i, sides).Paint(outer));
+        spots.Add(Blot(at, size * 0.55f, 2, seed + i + 7, sides).Paint(inner));
     }
     return spots;
 }
@@ -117,7 +120,10 @@ Prop Lawn() {
     lawn.Add(Strewn(tufts, 230, 32, 210, 1), Coat::Marking);
     // These are for the camera that rides the arrow.
     lawn.Add(Strewn(tufts, 320, 120, 380, 4), Coat::Marking);
-    lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1500, 30, 260, 6), Coat::Marking);
+    // The stubble thins out where its blades would be specks from the bow. The clover stays: the cameras
+    // that look at a hit see it beside the targets.
+    constexpr float kSpecksFrom = 90;
+    lawn.Add(Strewn({Stubble(1), Stubble(2), Stubble(3)}, 1500, 30, 260, 6, kSpecksFrom), Coat::Marking);
     lawn.Add(Strewn({CloverSprig(1), CloverSprig(2), CloverSprig(3)}, 300, 40, 300, 5), Coat::Marking);
     return lawn.Add(Strewn({Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffe14d))}, 70, 33, 130, 2),
                     Coat::Marking);

@@ -8,12 +8,13 @@ constexpr Color kComb = Rgb(0xe8352f);
 
 Shape Eyes(Vec3 right) {
     Shape eye = Ball(right, Vec3(0.036f), kWhite, 8);
-    return eye.Add(Ball(right + Vec3(0.016f, 0.002f, 0.012f), Vec3(0.023f), Rgb(0x1c1c24), 8)).Mirror();
+    return eye.Add(Ball(right + Vec3(0.016f, 0.002f, 0.012f), Vec3(0.023f), Rgb(0x1c1c24), 6)).Mirror();
 }
 
-// Three feathers that trail back from the shoulder.
+// Three feathers that trail back from the shoulder. A wing is thin and lies along the body, so few sides
+// round it are enough.
 Shape Wing(Color color, Color tips) {
-    Shape wing = Ball({0.01f, -0.07f, -0.07f}, {0.05f, 0.11f, 0.17f}, color);
+    Shape wing = Ball({0.01f, -0.07f, -0.07f}, {0.05f, 0.11f, 0.17f}, color, 8);
     for (int i = 0; i < 3; ++i)
         wing.Add(Ball({0.015f, -0.02f - 0.05f * i, -0.21f + 0.03f * i}, {0.025f, 0.035f, 0.11f}, tips, 6));
     return wing;
@@ -32,15 +33,16 @@ Bird Duck() {
               .shoulder = {0.2f, 0.42f, 0.08f},
               .hip = {0.09f, 0.15f, 0},
               .feathers = kDown};
-    duck.body = Ball({0, 0.32f, 0}, {0.23f, 0.2f, 0.32f}, kDown, 14);
+    duck.body = Ball({0, 0.32f, 0}, {0.23f, 0.2f, 0.32f}, kDown, 12);
     duck.body.Add(
         Shape::Tube({{0, 0.33f, -0.18f}, {0, 0.39f, -0.33f}, {0, 0.53f, -0.42f}}, {0.15f, 0.1f, 0.01f})
             .Smooth(70)
             .Paint(kDown));
-    duck.head =
-        Ball({0, 0.2f, 0.04f}, Vec3(0.15f), kDown, 14).Add(Ball({0, 0.05f, 0}, {0.1f, 0.14f, 0.1f}, kDown));
-    duck.head.Add(Ball({0, 0.175f, 0.22f}, {0.085f, 0.03f, 0.12f}, kBill))
-        .Add(Ball({0, 0.14f, 0.2f}, {0.07f, 0.022f, 0.1f}, kBill.Shaded(0.85f)));
+    // The head is seen whole only in its close-up; the neck and the flat bill show little of their facets.
+    duck.head = Ball({0, 0.2f, 0.04f}, Vec3(0.15f), kDown, 12)
+                    .Add(Ball({0, 0.05f, 0}, {0.1f, 0.14f, 0.1f}, kDown, 8));
+    duck.head.Add(Ball({0, 0.175f, 0.22f}, {0.085f, 0.03f, 0.12f}, kBill, 8))
+        .Add(Ball({0, 0.14f, 0.2f}, {0.07f, 0.022f, 0.1f}, kBill.Shaded(0.85f), 8));
     duck.head.Add(Eyes({0.098f, 0.245f, 0.115f}))
         .Add(Ball({0, 0.36f, 0.01f}, {0.02f, 0.045f, 0.04f}, kDown, 6));
     duck.rightWing = Wing(Rgb(0xf7b91c), Rgb(0xf29d16));

@@ -70,16 +70,16 @@ void ShareOut(const Mesh& trim, std::vector<Mesh>& fragments) {
 }
 
 Fractured Fracture(models::Breakable model, float drop, int count) {
-    model.body.Move({0, -drop, 0});
-    model.trim.Move({0, -drop, 0});
+    Shape source = model.piecesFrom.value_or(model.body);
+    for (Shape* shape : {&model.body, &model.trim, &source}) shape->Move({0, -drop, 0});
     const Shape::CutLook cut{model.inside, model.rind};
     std::vector<Shape> hulls;
     if (model.neckBreak > 0) {
         const Vec3 snap(0, model.neckBreak - drop, 0);
-        hulls = model.body.KeepBehind(snap, kUp, cut).Fracture(count - 1, cut);
-        hulls.push_back(model.body.KeepBehind(snap, -kUp, cut));
+        hulls = source.KeepBehind(snap, kUp, cut).Fracture(count - 1, cut);
+        hulls.push_back(source.KeepBehind(snap, -kUp, cut));
     } else {
-        hulls = model.body.Fracture(count, cut);
+        hulls = source.Fracture(count, cut);
     }
     std::vector<Mesh> looks;
     looks.reserve(hulls.size());

@@ -6,8 +6,8 @@ Shape FacingPlayer(Shape shape) {
     return shape.Turn({-90, 0, 0});
 }
 
-Shape Spot(Vec3 center, float radius, Color color) {
-    return Shape::Ring(0, radius, 14).Paint(color).Move(center);
+Shape Spot(Vec3 center, float radius, Color color, int sides) {
+    return Shape::Ring(0, radius, sides).Paint(color).Move(center);
 }
 
 Shape Ball(Vec3 center, Vec3 radii, Color color, int sides) {

@@ -19,6 +19,9 @@ struct Breakable {
     float neckBreak = 0;
     // The pale band along a broken edge where it meets the skin, for a fruit with a thick rind.
     std::optional<Color> rind;
+    // A plainer body to cut the fragments from, for a round one whose pieces fly and lie too small for its
+    // facets to show.
+    std::optional<Shape> piecesFrom;
 
     Shape Whole() const { return Shape(body).Add(trim); }
 };
@@ -114,7 +117,7 @@ Bird Chicken();
 // Turns a shape that was made about the y axis so that its top faces -z.
 Shape FacingPlayer(Shape shape);
 // A flat disc at that point, facing -z.
-Shape Spot(Vec3 center, float radius, Color color);
+Shape Spot(Vec3 center, float radius, Color color, int sides = 14);
 Shape Ball(Vec3 center, Vec3 radii, Color color, int sides = 10);
 Shape::Outline RegularOutline(float radius, int corners, float firstAngle = 0);
 // Flat, around the origin, with a point upwards.

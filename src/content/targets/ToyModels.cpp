@@ -19,11 +19,14 @@ Shape Eyes(Vec3 right, float size) {
         .Mirror();
 }
 
-// Rings of two colours, facing -z.
-Shape Roundel(Vec3 center, float radius, Color color, int sides = 18) {
+// Rings of two colours, facing -z. Sunk into a flat face, they need no backs.
+enum class Back { Closed, Open };
+Shape Roundel(Vec3 center, float radius, Color color, int sides = 18, Back back = Back::Closed) {
     Shape rings;
     for (int i = 0; i < 3; ++i) {
-        const Shape disc = Shape::Cylinder(radius * (3 - i) / 3, 0.84f + 0.08f * i, sides);
+        const float r = radius * (3 - i) / 3, height = 0.84f + 0.08f * i;
+        const Shape disc = back == Back::Open ? Shape::Lathe({{r, 0}, {r, height}, {0, height}}, sides)
+                                              : Shape::Cylinder(r, height, sides);
         rings.Add(FacingPlayer(disc).Paint(i == 1 ? color : i == 0 ? kCream : kGold), center + kForward);
     }
     return rings;
@@ -41,8 +44,9 @@ Shape VillainTrim() {
     Shape trim = hat.Turn({0, 0, -8}).Move({0, 18.6f, 0});
     trim.Add(Shape::Cylinder(3.35f, 1.7f, 14).Smooth().Paint(kInk).Scale({1, 1, 0.8f}).Move({0, 16.1f, 0}));
     trim.Add(Eyes({1.2f, 16.95f, -2.5f}, 0.6f));
+    // The moustache is thin beside the face: four sides round it are enough.
     Shape side =
-        Shape::Tube(Spline({{0, 15.4f, -2.6f}, {1.2f, 15, -2.4f}, {2.3f, 15.6f, -2.1f}}), {0.45f, 0.1f}, 6)
+        Shape::Tube(Spline({{0, 15.4f, -2.6f}, {1.2f, 15, -2.4f}, {2.3f, 15.6f, -2.1f}}), {0.45f, 0.1f}, 4)
             .Paint(kInk);
     side.Add(
         Shape::Tube({{3.4f, 12.2f, 0}, {6.2f, 9.6f, 0}, {4.6f, 7, -1}}, {1.25f, 0.95f}).Smooth().Paint(kInk));
@@ -90,11 +94,12 @@ Shape Bomb() {
     constexpr float kRadius = 4.5f;
     Shape bomb = Shape::Sphere(kRadius, 18).Smooth().Paint(kInk, Rgb(0x4c5670)).Move({0, kRadius, 0});
     bomb.Add(Shape::Cylinder(1.5f, 1.6f).Paint(Rgb(0x9aa5b5)).Move({0, 8.4f, 0}));
-    bomb.Add(Shape::Torus(kRadius - 0.5f, 0.3f, 18, 4)
+    // The bands stand proud of the ball's facets with fewer sides than it has; the fuse is thin.
+    bomb.Add(Shape::Torus(kRadius - 0.5f, 0.3f, 12, 4)
                  .Paint(kRed)
                  .Move({0, 6.6f, 0})
-                 .Add(Shape::Torus(kRadius - 0.5f, 0.3f, 18, 4).Paint(kRed).Move({0, 2.4f, 0})));
-    bomb.Add(Shape::Tube(Spline({{0, 9.8f, 0}, {0.3f, 11.2f, 0}, FuseEnd()}), {0.3f}, 6).Paint(kTwine));
+                 .Add(Shape::Torus(kRadius - 0.5f, 0.3f, 12, 4).Paint(kRed).Move({0, 2.4f, 0})));
+    bomb.Add(Shape::Tube(Spline({{0, 9.8f, 0}, {0.3f, 11.2f, 0}, FuseEnd()}), {0.3f}, 4).Paint(kTwine));
     return bomb.Add(Skull().Move({0, 4.6f, -4.3f}));
 }
 
@@ -198,7 +203,7 @@ Shape Crate() {
     side.Add(Shape::Box({kSize, 1, 1.3f}).Move({0, kHalf, -kHalf}).Mirror(1)).Paint(Rgb(0x8a5a30));
     // A crate has four, each far smaller than a target's mark: a dozen sides round them are enough.
     constexpr int kRoundelSides = 12;
-    side.Add(Roundel({0, 0, -kHalf - 0.7f}, 2.9f, kRed, kRoundelSides));
+    side.Add(Roundel({0, 0, -kHalf - 0.7f}, 2.9f, kRed, kRoundelSides, Back::Open));
     Shape crate = Shape::Box(Vec3(kSize)).Paint(kCratePine);
     for (int i = 0; i < 4; ++i) crate.Add(side, {}, 90.f * i);
     return crate.Move({0, kCrateSize / 2, 0});

@@ -14,10 +14,11 @@ Shape Band(float radius, float bottom, float top, Color color, int sides = 14) {
     return Shape::Lathe({{radius, bottom}, {radius, top}}, sides).Smooth().Paint(color);
 }
 
-// Painted marks in a circle, facing -z.
-Shape Wreath(int count, float distance, float size, float z, Color color) {
+// Painted marks in a circle, facing -z. Each is a dot beside the whole, and round enough with few sides.
+Shape Wreath(int count, float distance, float size, float z, Color color, int sides) {
     Shape wreath;
-    for (const Vec2& point : RegularOutline(distance, count)) wreath.Add(Spot({point, z}, size, color));
+    for (const Vec2& point : RegularOutline(distance, count))
+        wreath.Add(Spot({point, z}, size, color, sides));
     return wreath;
 }
 
@@ -27,7 +28,8 @@ Shape::Outline BoardOutline(BoardShape shape, float scale) {
         case BoardShape::Hexagon: return RegularOutline(7.7f * scale, 6);
         case BoardShape::Round: break;
     }
-    return RegularOutline(7 * scale, 24);
+    // Twenty corners keep it round at any range at which it is seen, and one at the top and the bottom.
+    return RegularOutline(7 * scale, 20);
 }
 
 // Lifts a model that was made around the origin onto it.
@@ -35,6 +37,7 @@ Breakable Standing(Breakable model) {
     const Vec3 lift(0, -model.body.GetBounds().min.y, 0);
     model.body.Move(lift);
     model.trim.Move(lift);
+    if (model.piecesFrom) model.piecesFrom->Move(lift);
     return model;
 }
 
@@ -50,7 +53,8 @@ Breakable Bottle(Color glass) {
                                  {1.2f, 10.7f}, {0.9f, 12}, {0.85f, 14.6f}, {0, 14.6f}};
     Shape trim = Band(2.66f, 2.2f, 6.6f, kCream);
     trim.Add(Band(2.7f, 1.9f, 2.4f, kGold)).Add(Band(2.7f, 6.4f, 6.9f, kGold));
-    trim.Add(Star(1.5f, 0.5f, Rgb(0xe8503f)).Move({0, 4.3f, -2.5f}));
+    // Flat, where the face of a solid star stood, which is all of it that shows.
+    trim.Add(Star(1.5f, 0, Rgb(0xe8503f)).Move({0, 4.3f, -2.75f}));
     trim.Add(Shape::Taper(1.02f, 0.95f, 1.6f, 14).Smooth().Paint(kGold).Move({0, 12.3f, 0}));
     trim.Add(Shape::Taper(1.2f, 1, 0.7f, 10).Paint(Rgb(0xe8503f)).Move({0, 14.4f, 0}));
     // The neck snaps off between the shoulder and the foil; broken edges are glass too, a little paler.
@@ -63,7 +67,7 @@ Breakable Dish(Color rim) {
     const Shape::Outline profile{{0, -0.5f}, {3.4f, -0.5f}, {5.8f, 0.5f}, {5.8f, 0.8f},
                                  {5, 0.7f},  {3.5f, 0},     {0, 0}};
     const auto glaze = [=](Vec3 p) { return glm::length(Vec2(p.x, p.z)) > 5 ? rim : kChina; };
-    Shape trim = Wreath(12, 4.3f, 0.33f, -0.56f, rim).Add(Wreath(6, 1.5f, 0.75f, -0.05f, rim));
+    Shape trim = Wreath(12, 4.3f, 0.33f, -0.56f, rim, 8).Add(Wreath(6, 1.5f, 0.75f, -0.05f, rim, 10));
     trim.Add(Shape::Ring(2.9f, 3.2f, 24).Paint(rim).Move({0, 0, -0.05f}))
         .Add(Spot({0, 0, -0.1f}, 0.8f, kGold));
     return Standing({FacingPlayer(Shape::Lathe(profile, 24).PaintFaces(glaze).Smooth(25)), trim, kChina});
@@ -73,21 +77,27 @@ Breakable GlassBall(Color glass) {
     constexpr float kRadius = 4.4f;
     const Color pale = Lerp(glass, kWhite, 0.7f);
     glass = glass.WithAlpha(kGlassBallOpacity);
-    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 20, 4).Paint(pale);
+    // The band still stands proud of the ball's facets with fewer sides than the ball has.
+    Shape trim = Shape::Torus(kRadius - 0.1f, 0.25f, 14, 4).Paint(pale);
     trim.Add(Shape::Taper(1.2f, 1, 1, 8).Paint(kGold).Move({0, kRadius - 0.3f, 0}));
-    trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 10, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
-    const Shape star = Star(1.3f, 0.5f, kGold).Move({0, 0, 0.1f - kRadius});
+    trim.Add(FacingPlayer(Shape::Torus(0.6f, 0.16f, 8, 4)).Paint(kGold).Move({0, kRadius + 1.1f, 0}));
+    // Flat, where the face of a solid star stood: its edges do not show at the range of a ball, and those on
+    // the far side are seen through the glass from behind.
+    const Shape star = Star(1.3f, 0, kGold).Move({0, 0, -0.15f - kRadius});
     for (int i = 0; i < 12; ++i) trim.Add(Shape(star).Turn({i % 2 == 0 ? -26 : 26, 30 * i, 0}));
     trim.Add(Ball({-0.3f, 2.9f, -3.1f}, {0.7f, 0.7f, 0.35f}, kWhite, 8));
+    const auto ball = [&](int sides) {
+        return Shape::Sphere(kRadius, sides).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f));
+    };
     return Standing(
-        {Shape::Sphere(kRadius, 18).Smooth().Paint(glass.Shaded(0.75f), Lerp(glass, kWhite, 0.3f)), trim,
-         pale, true});
+        {.body = ball(18), .trim = trim, .inside = pale, .isGlass = true, .piecesFrom = ball(12)});
 }
 
 Breakable Bulb() {
     const Shape::Outline glass{{0, 3},       {1.7f, 3},     {1.9f, 4.2f}, {3.2f, 5.9f}, {4, 7.6f},
                                {4.1f, 9.1f}, {3.5f, 10.9f}, {2, 12.3f},   {0, 12.8f}};
-    const std::vector<Vec3> gleam = Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}});
+    const std::vector<Vec3> gleam =
+        Spline({{-2.3f, 8.2f, -3.25f}, {-2.1f, 9.8f, -3.2f}, {-1.2f, 11.1f, -3}}, 2);
     // The light shines through the glass; its pieces, once it is out, are pale glass.
     constexpr float kBulbOpacity = 0.75f;
     return {Shape::Lathe(glass, 16).Smooth().Paint(Rgb(0xffa726).WithAlpha(kBulbOpacity),
@@ -98,8 +108,9 @@ Breakable Bulb() {
 Shape BulbBase() {
     Shape base =
         Shape::Lathe({{0, 0}, {0.9f, 0}, {1.6f, 0.7f}, {1.6f, 3.1f}, {0, 3.1f}}).Paint(kTin.Shaded(0.6f));
+    // Rings of a three-sided section read as the ridges of a thread.
     for (const float height : {1.1f, 1.9f, 2.7f})
-        base.Add(Shape::Torus(1.6f, 0.3f, 12, 4).Paint(kTin).Move({0, height, 0}));
+        base.Add(Shape::Torus(1.6f, 0.3f, 10, 3).Paint(kTin).Move({0, height, 0}));
     return base;
 }
 

@@ -36,6 +36,72 @@ Vec3 CenterOfMass(const Mesh& mesh) {
     return glm::clamp(bounds.Center() + (mass > 0 ? moment / mass : Vec3(0)), bounds.min, bounds.max);
 }
 
+// An edge of the outline that a cut leaves, running anticlockwise seen from the side that is cut away.
+struct RimEdge {
+    Vec3 from, to;
+    bool onSkin;
+};
+
+// Where a cut crosses an older cut face, each triangle of that face's fan gives the rim a short edge, all
+// on one line. Joined, they give the new face one triangle where it had one for each, and the next cut
+// fewer to cross. The rim's points stay where they were, so the face covers what it did.
+std::vector<RimEdge> JoinStraightRuns(const std::vector<RimEdge>& rim) {
+    Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const RimEdge& edge : rim) box = {glm::min(box.min, edge.from), glm::max(box.max, edge.from)};
+    // Two triangles that share an edge find the point where the cut crosses it apart, each with its own
+    // rounding.
+    const float near = 1e-5f * glm::length(box.Size());
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> next(rim.size(), kNone), before(rim.size(), kNone);
+    std::vector<int> comings(rim.size(), 0);
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        for (std::size_t k = 0; k < rim.size(); ++k) {
+            if (k != i && glm::distance(rim[i].to, rim[k].from) <= near) {
+                next[i] = k;
+                before[k] = i;
+                ++comings[k];
+                break;
+            }
+        }
+    }
+    // Whether the points lie between the ends, on the line through them.
+    const auto isStraight = [&](Vec3 from, Vec3 to, std::span<const Vec3> points) {
+        const Vec3 along = to - from;
+        const float length = glm::length(along);
+        return length > near && std::ranges::all_of(points, [&](Vec3 point) {
+                   return glm::length(glm::cross(point - from, along)) <= near * length &&
+                          glm::dot(point - from, along) > 0 && glm::dot(to - point, along) > 0;
+               });
+    };
+    // Where an edge does not go straight on from the one before it, a run starts.
+    const auto startsRun = [&](std::size_t i) {
+        const std::size_t k = before[i];
+        return k == kNone || comings[i] != 1 || rim[k].onSkin != rim[i].onSkin ||
+               !isStraight(rim[k].from, rim[i].to, std::array{rim[k].to});
+    };
+    std::vector<bool> taken(rim.size(), false);
+    std::vector<RimEdge> joined;
+    const auto takeRun = [&](std::size_t first) {
+        taken[first] = true;
+        std::vector<Vec3> passed;
+        std::size_t last = first;
+        for (std::size_t k = next[last]; k != kNone && !taken[k] && comings[k] == 1; k = next[last]) {
+            passed.push_back(rim[last].to);
+            if (rim[k].onSkin != rim[first].onSkin || !isStraight(rim[first].from, rim[k].to, passed)) break;
+            taken[k] = true;
+            last = k;
+        }
+        joined.push_back({rim[first].from, rim[last].to, rim[first].onSkin});
+    };
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        if (!taken[i] && startsRun(i)) takeRun(i);
+    }
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        if (!taken[i]) takeRun(i);
+    }
+    return joined;
+}
+
 }  // namespace
 
 std::vector<Shape> Shape::Fracture(int count, const CutLook& look, int seed) const {
@@ -54,16 +120,12 @@ std::vector<Shape> Shape::Fracture(int count, const CutLook& look, int seed) con
 }
 
 Shape Shape::KeepBehind(Vec3 point, Vec3 normal, const CutLook& look) const {
-    struct Edge {
-        Vec3 from, to;
-        bool onSkin;
-    };
     const auto isCutFace = [&](const VertexColor& color) {
         return color.bytes == VertexColor(look.inside).bytes ||
                (look.rind && color.bytes == VertexColor(*look.rind).bytes);
     };
     Shape kept;
-    std::vector<Edge> rim;
+    std::vector<RimEdge> rim;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::size_t first = kept.mesh.vertices.size();
         std::pair<Vec3, Vec3> cut;
@@ -83,9 +145,9 @@ Shape Shape::KeepBehind(Vec3 point, Vec3 normal, const CutLook& look) const {
     }
 
     Vec3 middle;
-    for (const Edge& edge : rim) middle += edge.from / static_cast<float>(rim.size());
+    for (const RimEdge& edge : rim) middle += edge.from / static_cast<float>(rim.size());
     Shape core, band;
-    for (const auto& [from, to, onSkin] : rim) {
+    for (const auto& [from, to, onSkin] : JoinStraightRuns(rim)) {
         if (!look.rind || !onSkin) {
             core.AddPolygon(std::array{middle, from, to});
             continue;

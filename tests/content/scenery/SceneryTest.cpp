@@ -1,4 +1,5 @@
 #include "content/scenery/Locations.h"
+#include "content/scenery/Nature.h"
 #include "content/scenery/Scenery.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
@@ -71,6 +72,31 @@ TEST_P(SceneryTest, DrawsWithinItsBudget) {
     const Window::Cost cost = window.Draw();
     EXPECT_THAT(cost.triangles, testing::AllOf(testing::Gt(3'000), testing::Lt(20'000)));
     EXPECT_LE(cost.drawCalls, 12);
+}
+
+// Thinning the far litter must leave the near litter where it was, blade for blade, and keep some of the far.
+TEST(StrewnTest, ThinsOnlyBeyondWhereItStarts) {
+    constexpr float kFrom = 90;
+    const Shape blade = Shape::Polygon({{-0.1f, 0, 0}, {0, 1, 0}, {0.1f, 0, 0}});
+    const auto split = [&](const Shape& strewn) {
+        std::vector<Vec3> near;
+        int far = 0;
+        const Mesh& mesh = strewn.GetMesh();
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vec3 corner = mesh.vertices[mesh.indices[i]].position;
+            if (corner.z < kFrom - 1) {
+                near.push_back(corner);
+            } else if (corner.z > kFrom + 1) {
+                ++far;
+            }
+        }
+        return std::pair{near, far};
+    };
+    const auto [near, far] = split(Strewn({blade}, 600, 30, 260, 6));
+    const auto [thinnedNear, thinnedFar] = split(Strewn({blade}, 600, 30, 260, 6, kFrom));
+    EXPECT_EQ(thinnedNear, near);
+    EXPECT_GT(thinnedFar, far / 5);
+    EXPECT_LT(thinnedFar, far * 2 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelScenes, SceneryTest, testing::Range<int>(0, kLevelScenes.size()));

@@ -84,6 +84,26 @@ TEST(Shape, FractureGivesClosedPiecesThatKeepTheVolume) {
     }
 }
 
+// A cut across a box crosses each side's two triangles, and a second cut crosses the first one's fan: each
+// straight stretch of a cut face's outline is still one edge, so the face is as many triangles as it has
+// sides.
+TEST(Shape, ACutFaceIsOneTriangleForEachSide) {
+    const auto facesAlong = [](const Shape& piece, Vec3 normal) {
+        int count = 0;
+        const Mesh& mesh = piece.GetMesh();
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+            count += glm::dot(mesh.vertices[mesh.indices[i]].normal, normal) > 0.999f;
+        return count;
+    };
+    const Shape box = Shape::Box(Vec3(2));
+    const Shape once = box.KeepBehind({0, 0.1f, 0}, kUp, kBlack);
+    EXPECT_EQ(facesAlong(once, kUp), 4);
+    const Shape twice = once.KeepBehind({0.2f, 0, 0}, kRight, kBlack);
+    EXPECT_EQ(facesAlong(twice, kRight), 4);
+    ExpectClosed(twice);
+    EXPECT_NEAR(twice.Volume(), 1.2f * 1.1f * 2, 1e-4f);
+}
+
 // A rind belongs where a cut meets the skin; along the seam between two cuts, deep in the fruit, it would
 // draw a pale stripe through the flesh.
 TEST(Shape, ARindBandsOnlyTheEdgesWhereACutMeetsTheSkin) {

@@ -75,13 +75,14 @@ Vec3 Heading(Vec3 from, Vec3 to) {
 
 Shape BandedPole(Vec3 from, Vec3 to, float radius, Color color) {
     const int bands = OddPartsIn(glm::distance(from, to), 4.5f);
-    const Vec3 step = (to - from) / static_cast<float>(bands);
-    Shape pole;
-    for (int i = 0; i < bands; ++i) {
-        const Vec3 start = from + step * static_cast<float>(i);
-        pole.Add(Shape::Rod(start, start + step, radius, 8).Paint(i % 2 == 0 ? color : kChalk));
-    }
-    return pole;
+    const Vec3 along = to - from;
+    std::vector<Vec3> path;
+    for (int i = 0; i <= bands; ++i) path.push_back(from + along * (static_cast<float>(i) / bands));
+    // One tube, painted in bands, so that no caps stand hidden between them.
+    return Shape::Tube(path, {radius}, 8).PaintFaces([=](Vec3 middle) {
+        const float share = glm::dot(middle - from, along) / glm::dot(along, along);
+        return std::clamp(static_cast<int>(share * bands), 0, bands - 1) % 2 == 0 ? color : kChalk;
+    });
 }
 
 Shape Pylon(Vec3 top, Color color) {
@@ -120,9 +121,10 @@ Shape Hub(Vec3 center, float radius, Color color) {
 
 Shape SpokedWheel(float radius, int spokes, Color color) {
     Shape wheel = Shape::Torus(radius, 0.75f, 32, kThinSides).Paint(color);
-    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 24, kThinSides).Paint(kYellowPaint)).Turn({90, 0, 0});
+    wheel.Add(Shape::Torus(radius * 0.55f, 0.4f, 16, kThinSides).Paint(kYellowPaint)).Turn({90, 0, 0});
     Shape spoke = Shape::Rod({}, kUp * radius, 0.4f, kThinSides).Paint(kChalk);
-    spoke.Add(Shape::Sphere(1.15f, 6).Paint(kYellowPaint), kUp * radius);
+    // A knob where a spoke meets the rim is a dot from the bow.
+    spoke.Add(Shape::Sphere(1.15f, kThinSides).Paint(kYellowPaint), kUp * radius);
     for (int i = 0; i < spokes; ++i) wheel.Add(Shape(spoke).Turn({0, 0, 360.f * i / spokes}));
     return wheel.Add(Hub({}, 2 + radius * 0.06f, color));
 }
@@ -275,7 +277,7 @@ Shape Gondola(float foot, Color color) {
         .Paint(kRope)
         .Mirror()
         .Add(Shape::RoundedBox({2 * half + 1.2f, 1, 5}, 0.3f).Paint(color), -kUp * (foot + 0.5f))
-        .Add(Shape::Sphere(0.9f, 6).Paint(kYellowPaint), hook);
+        .Add(Shape::Sphere(0.9f, kThinSides).Paint(kYellowPaint), hook);
 }
 
 float HookHeight(float foot) {
