@@ -226,7 +226,9 @@ Button& AddButton(SceneObject& parent, std::string_view name, const Place& place
     const float height = std::clamp(place.size.y, 80.f, 180.f);
     const float iconSize = icon.empty() ? 0 : height * 0.56f;
     const float margin = height * 0.2f;
-    AddLabel(button.Object(), "Text", Fill(margin + iconSize, 0, margin, 2 * kFaceLift), text,
+    // A caption long enough to shrink to its space would otherwise run into the icon.
+    const float iconGap = icon.empty() ? 0 : height * 0.12f;
+    AddLabel(button.Object(), "Text", Fill(margin + iconSize + iconGap, 0, margin, 2 * kFaceLift), text,
              hue == Hue::Cream ? Ink(height * 0.42f) : Outlined(height * 0.42f));
     if (!icon.empty()) AddIcon(button.Object(), icon, Left(margin + iconSize / 2, kFaceLift, iconSize));
     return button;

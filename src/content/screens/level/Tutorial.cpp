@@ -54,8 +54,9 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
 
     // Above the cancel button, which is offered during the same draws.
     const Place place = Bottom(0, 300, 960, 240);
+    // The aim turns for as long as the finger stays off the ring, which a newcomer does not guess.
     view.AimText = AddHint(root, "Aim", Top(0, -300, 960, 240), "Target",
-                           "Slide to aim, and let go with the red dot on the gold!");
+                           "Slide off the ring to turn, back onto it to stop. Let go on the gold!");
     view.AttentionText = AddHint(root, "Attention", place, "Wind",
                                  "Mind the wind! It pushes the shot along its arrow, so aim against it.");
     view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
