@@ -63,13 +63,21 @@ std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
 void Collider::OnEnable() {
     // It may have moved while it was out of the world, unwatched.
     ++moves;
-    PhysicsWorld::Get().Add(*this);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.NoteSettledMayWake();
+    world.Add(*this);
     Object().AddPoseWatcher(*this);
 }
 
 void Collider::OnDisable() {
     Object().RemovePoseWatcher(*this);
     PhysicsWorld::Get().Remove(*this);
+    // What rested on it has lost its support.
+    NoteMoveToSettled();
+}
+
+void Collider::NoteMoveToSettled() const {
+    if (bearsSettled) PhysicsWorld::Get().NoteSettledMayWake();
 }
 
 void Collider::NoteShapeMoved() {
@@ -79,6 +87,7 @@ void Collider::NoteShapeMoved() {
 // It watches only while it is in the world.
 void Collider::OnWorldPoseStale() {
     ++moves;
+    NoteMoveToSettled();
     if (!std::exchange(isBoxStale, true)) PhysicsWorld::Get().NoteMoved(*this);
 }
 

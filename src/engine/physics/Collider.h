@@ -64,13 +64,19 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class RigidBody;
 
     void OnWorldPoseStale() override;
+    // Tells the world, when a settled body rests on this collider or is its own, that the body is to be
+    // looked at again.
+    void NoteMoveToSettled() const;
 
     // While it is in the world: its place in the world's list, and whether the world's copy of its box is
     // out of date. Beside the watcher, which a move reaches.
     std::size_t slot = 0;
     bool isBoxStale = false;
+    // Some settled body has rested on it, or it is a settled body's own.
+    mutable bool bearsSettled = false;
     std::uint32_t moves = 0;
 
     struct PlacementCache {

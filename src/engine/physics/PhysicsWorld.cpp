@@ -132,9 +132,12 @@ void PhysicsWorld::OnPhase(Phase phase) {
 }
 
 void PhysicsWorld::WakeDisturbed() {
-    std::erase_if(settled, [](const Ref<RigidBody>& entry) {
+    if (!std::exchange(settledMayWake, false) && !hasUnwatchedSettled) return;
+    hasUnwatchedSettled = false;
+    std::erase_if(settled, [this](const Ref<RigidBody>& entry) {
         RigidBody* body = entry.Get();
         if (!body || !body->hasSettled) return true;
+        if (body->supports.empty() || !body->supports.front().collider) hasUnwatchedSettled = true;
         if (!body->IsRunning() || !body->IsDisturbed()) return false;
         body->Wake();
         return true;

@@ -32,6 +32,9 @@ public:
 
     // A body that has left the simulation at rest, to be woken when what it rests on moves or goes.
     void AddSettled(RigidBody& body) { settled.emplace_back(body); }
+    // Something that a settled body rests on, or the body itself, has moved or gone, or a settled body has
+    // woken or left: the settled bodies are to be looked at in the next step.
+    void NoteSettledMayWake() { settledMayWake = true; }
 
     // Every collider that the segment enters, nearest first.
     std::vector<RayHit> Cross(Vec3 from, Vec3 to, Layers ignored) const;
@@ -57,6 +60,11 @@ private:
     mutable std::vector<Collider*> moved;
     std::vector<RigidBody*> bodies;
     std::vector<Ref<RigidBody>> settled;
+    // Settled bodies are looked at only after a move that may concern them; a scene's tens of shards, each
+    // with what it rests on, would otherwise be fetched from memory in every step. Those without a
+    // collider of their own are not told of their own moves, and are looked at in every step.
+    bool settledMayWake = false;
+    bool hasUnwatchedSettled = false;
     std::unique_ptr<Dynamics> dynamics;
     // Changes whenever a collider comes or goes, or a body comes to or leaves an object, so that what is
     // derived from the colliders can be kept.

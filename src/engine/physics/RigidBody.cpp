@@ -68,7 +68,8 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::Wake() {
-    hasSettled = false;
+    // Its entry among the settled bodies is to go.
+    if (std::exchange(hasSettled, false)) PhysicsWorld::Get().NoteSettledMayWake();
     supports.clear();
     slowSteps = lyingSteps = 0;
     if (!std::exchange(isAwake, true) && IsRunning() && !isSwept) PhysicsWorld::Get().Add(*this);
@@ -82,8 +83,10 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     supports.clear();
     const Collider* own = Object().First<Collider>();
     supports.push_back({own, Object().PoseVersion(), Object().WorldMatrix(), {}, own ? own->MoveCount() : 0});
+    if (own) own->bearsSettled = true;
     for (const Ref<const Collider>& collider : touched) {
         const SceneObject& object = collider->Object();
+        collider->bearsSettled = true;
         supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider),
                             collider->MoveCount()});
     }

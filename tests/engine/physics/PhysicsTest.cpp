@@ -353,6 +353,34 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportIsTakenAwayWhileOutOfTheWorld)
     EXPECT_LT(box.Position().y, -20);
 }
 
+// Settled bodies are looked at again only when something concerning them moves: a body lifted by hand, or
+// one whose floor slides away after a long rest beside other moving scenery, still falls.
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItIsLiftedOrItsFloorGoesAfterALongRest) {
+    auto& floor = At("floor", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    auto& shuttle = At("shuttle", {100, 0, 0}).Add<BoxCollider>(Vec3(4));
+    shuttle.Animate().Position({100, 20, 0}, 0.5f).SetLoops(-1, Loop::Yoyo);
+    SceneObject& lifted = At("lifted", {-5, 2, 0});
+    SceneObject& left = At("left", {5, 2, 0});
+    auto& liftedBody = Falling(lifted, Shape::Box(Vec3(2)));
+    auto& leftBody = Falling(left, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_TRUE(liftedBody.IsResting());
+    ASSERT_TRUE(leftBody.IsResting());
+
+    lifted.SetPosition({-5, 30, 0});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(liftedBody.IsResting());
+    EXPECT_LT(lifted.Position().y, 30) << "it hung where it was put";
+    EXPECT_TRUE(leftBody.IsResting());
+    RunSeconds(3);
+    ASSERT_TRUE(liftedBody.IsResting());
+
+    floor.Object().SetPosition({0, -40, 0});
+    RunSeconds(1);
+    EXPECT_LT(left.Position().y, -20);
+    EXPECT_LT(lifted.Position().y, -20);
+}
+
 TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts) {
     auto& turntable = At("turntable", {}).Add<BoxCollider>(Vec3(30, 2, 30));
     SceneObject& box = At("box", {6, 2, 4});
