@@ -68,11 +68,13 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::Wake() {
+    const bool wasResting = IsResting();
     // Its entry among the settled bodies is to go.
     if (std::exchange(hasSettled, false)) PhysicsWorld::Get().NoteSettledMayWake();
     supports.clear();
     slowSteps = lyingSteps = 0;
     if (!std::exchange(isAwake, true) && IsRunning() && !isSwept) PhysicsWorld::Get().Add(*this);
+    if (wasResting) restingChanged(false);
 }
 
 void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
@@ -93,6 +95,7 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Remove(*this);
     world.AddSettled(*this);
+    restingChanged(true);
 }
 
 // Settled bodies are looked at in every step, and what they rest on seldom moves: a collider that has not

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
 
     // It has come to rest and left the simulation, standing as scenery until something wakes it.
     bool IsResting() const { return hasSettled && !isAwake; }
+    // Told true when the body comes to rest, and false when it is woken from rest.
+    Event<bool> restingChanged;
 
     void OnEnable() override;
     void OnDisable() override;
