@@ -509,6 +509,33 @@ TEST_F(PhysicsTest, BodiesLandOnEachBoardOfAShelfAtAnyScale) {
     }
 }
 
+// A body's hull is the first vertex that reaches farthest in each of 26 directions, each place once: the
+// eight corners of a box, and for a shard the same points as asking direction by direction.
+TEST_F(PhysicsTest, AHullTakesTheFirstFarthestVertexInEachDirection) {
+    const Vec3 size(2, 4, 6);
+    CollisionMesh box(Shape::Box(size).Finish());
+    std::vector<Vec3> corners = box.OutermostPoints();
+    ASSERT_EQ(corners.size(), 8u);
+    for (const Vec3& corner : corners) EXPECT_EQ(glm::abs(corner), size / 2.f);
+
+    for (const Shape& shard : Shape::Sphere(3).Fracture(6, kWhite)) {
+        const MeshPtr mesh = shard.Finish();
+        CollisionMesh geometry(mesh);
+        const Vec3 half = glm::max(geometry.HalfSize(), 1e-3f);
+        std::vector<Vec3> expected;
+        for (int code = 0; code < 27; ++code) {
+            const Vec3 direction = Vec3(code % 3 - 1, code / 3 % 3 - 1, code / 9 - 1) / half;
+            const Vertex* best = &mesh->vertices[0];
+            for (const Vertex& vertex : mesh->vertices)
+                if (glm::dot(vertex.position, direction) > glm::dot(best->position, direction))
+                    best = &vertex;
+            if (std::ranges::find(expected, best->position) == expected.end())
+                expected.push_back(best->position);
+        }
+        EXPECT_EQ(geometry.OutermostPoints(), expected);
+    }
+}
+
 TEST_F(PhysicsTest, TheHullsOfPiecesHeldInPlaceAreMadeBeforeTheyAreThrown) {
     // Pieces of a target: triggers with bodies that nothing has woken yet, one of them scaled.
     std::vector<Ref<Collider>> pieces;
