@@ -5,6 +5,7 @@
 #include "engine/meshkit/Shape.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace engine {
 namespace {
@@ -63,9 +64,8 @@ std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
 void Collider::OnEnable() {
     // It may have moved while it was out of the world, unwatched.
     ++moves;
-    PhysicsWorld& world = PhysicsWorld::Get();
-    world.NoteSettledMayWake();
-    world.Add(*this);
+    NoteMoveToSettled();
+    PhysicsWorld::Get().Add(*this);
     Object().AddPoseWatcher(*this);
 }
 
@@ -77,7 +77,11 @@ void Collider::OnDisable() {
 }
 
 void Collider::NoteMoveToSettled() const {
-    if (bearsSettled) PhysicsWorld::Get().NoteSettledMayWake();
+    if (borne.empty()) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    for (const Ref<RigidBody>& entry : borne) {
+        if (RigidBody* body = entry.Get()) world.LookAtSettled(*body);
+    }
 }
 
 void Collider::NoteShapeMoved() {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class CollisionMesh;
+class RigidBody;
 
 struct Collision {
     Collider& other;
@@ -67,16 +68,15 @@ private:
     friend class RigidBody;
 
     void OnWorldPoseStale() override;
-    // Tells the world, when a settled body rests on this collider or is its own, that the body is to be
-    // looked at again.
+    // Hands the settled bodies that its moves concern to the world, to be looked at in the next step.
     void NoteMoveToSettled() const;
 
     // While it is in the world: its place in the world's list, and whether the world's copy of its box is
     // out of date. Beside the watcher, which a move reaches.
     std::size_t slot = 0;
     bool isBoxStale = false;
-    // Some settled body has rested on it, or it is a settled body's own.
-    mutable bool bearsSettled = false;
+    // The settled bodies that rest on it, or whose own it is.
+    mutable Transient<std::vector<Ref<RigidBody>>> borne;
     std::uint32_t moves = 0;
 
     struct PlacementCache {

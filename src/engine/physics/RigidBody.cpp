@@ -69,8 +69,12 @@ void RigidBody::OnDisable() {
 
 void RigidBody::Wake() {
     const bool wasResting = IsResting();
-    // Its entry among the settled bodies is to go.
-    if (std::exchange(hasSettled, false)) PhysicsWorld::Get().NoteSettledMayWake();
+    hasSettled = false;
+    // What it rested on no longer bears it.
+    const Ref<RigidBody> self(*this);
+    for (const Support& support : supports) {
+        if (const Collider* collider = support.collider.Get()) std::erase(collider->borne, self);
+    }
     supports.clear();
     slowSteps = lyingSteps = 0;
     if (!std::exchange(isAwake, true) && IsRunning() && !isSwept) PhysicsWorld::Get().Add(*this);
@@ -85,16 +89,19 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     supports.clear();
     const Collider* own = Object().First<Collider>();
     supports.push_back({own, Object().PoseVersion(), Object().WorldMatrix(), {}, own ? own->MoveCount() : 0});
-    if (own) own->bearsSettled = true;
+    const auto bears = [self = Ref<RigidBody>(*this)](const Collider& collider) {
+        if (std::ranges::find(collider.borne, self) == collider.borne.end()) collider.borne.push_back(self);
+    };
+    if (own) bears(*own);
     for (const Ref<const Collider>& collider : touched) {
         const SceneObject& object = collider->Object();
-        collider->bearsSettled = true;
+        bears(*collider);
         supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider),
                             collider->MoveCount()});
     }
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Remove(*this);
-    world.AddSettled(*this);
+    if (!own) world.AddUnwatched(*this);
     restingChanged(true);
 }
 

@@ -84,6 +84,8 @@ private:
     // Physics steps in a row that it has been slow, or slow and lying on a face.
     int slowSteps = 0;
     int lyingSteps = 0;
+    // It waits among the settled bodies that are to be looked at.
+    bool isDue = false;
     Vec3 sweptTo;
     Transient<std::vector<Ref<Collider>>> touching;
     // The body itself comes first, so that a move by anything else sets it going again.

@@ -320,13 +320,18 @@ TEST_F(PhysicsTest, BodiesMeetSceneryThatStartsFarAway) {
 }
 
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
-    SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
-    SceneObject& box = At("box", {0, 2, 0});
-    Falling(box, Shape::Box(Vec3(2)));
-    RunSeconds(5);
-    shelf.Destroy();
-    RunSeconds(1);
-    EXPECT_LT(box.Position().y, -20);
+    for (const bool isDestroyed : {true, false}) {
+        SCOPED_TRACE(isDestroyed ? "destroyed" : "disabled");
+        runtime.emplace();
+        auto& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+        SceneObject& box = At("box", {0, 2, 0});
+        const auto& body = Falling(box, Shape::Box(Vec3(2)));
+        RunSeconds(5);
+        ASSERT_TRUE(body.IsResting());
+        isDestroyed ? shelf.Object().Destroy() : shelf.SetEnabled(false);
+        RunSeconds(1);
+        EXPECT_LT(box.Position().y, -20);
+    }
 }
 
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
