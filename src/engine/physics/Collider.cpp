@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "engine/meshkit/Shape.h"
 #include "engine/physics/CollisionMesh.h"
@@ -16,6 +17,25 @@ struct UnitShapes : Service {
     CollisionMesh box{Shape::Box(Vec3(1)).Finish()};
     CollisionMesh sphere{Shape::Sphere(1, kRoundSides).Finish()};
 };
+
+// Mesh colliders of one mesh share what is found of it, as copies of one collider do: the pieces of a level's
+// like targets come from one model, and the hull of each piece alone takes about a million instructions to
+// find. A mesh is known by its address while a collider holds it, and so keeps it.
+struct SharedGeometry : Service {
+    std::unordered_map<const Mesh*, std::weak_ptr<CollisionMesh>> byMesh;
+};
+
+std::shared_ptr<CollisionMesh> GeometryOf(MeshPtr mesh) {
+    if (!mesh) return std::make_shared<CollisionMesh>(std::move(mesh));
+    auto& known = Services::Get<SharedGeometry>().byMesh;
+    if (const auto found = known.find(mesh.get()); found != known.end()) {
+        if (auto shared = found->second.lock()) return shared;
+    }
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    auto made = std::make_shared<CollisionMesh>(mesh);
+    known[mesh.get()] = made;
+    return made;
+}
 
 }  // namespace
 
@@ -132,6 +152,6 @@ void CapsuleCollider::SetCenter(Vec3 value) {
     NoteShapeMoved();
 }
 
-MeshCollider::MeshCollider(MeshPtr mesh) : geometry(std::make_shared<CollisionMesh>(std::move(mesh))) {}
+MeshCollider::MeshCollider(MeshPtr mesh) : geometry(GeometryOf(std::move(mesh))) {}
 
 }  // namespace engine

@@ -541,6 +541,24 @@ TEST_F(PhysicsTest, AHullTakesTheFirstFarthestVertexInEachDirection) {
     }
 }
 
+// Colliders of one mesh share what is found of it; a mesh made after the last of them has gone, at whatever
+// address, is found afresh.
+TEST_F(PhysicsTest, MeshCollidersOfOneMeshShareItsGeometry) {
+    MeshPtr ball = Shape::Sphere(1).Finish();
+    auto& first = At("first", {}).Add<MeshCollider>(ball);
+    auto& second = At("second", {}).Add<MeshCollider>(ball);
+    auto& other = At("other", {}).Add<MeshCollider>(Shape::Sphere(1).Finish());
+    EXPECT_EQ(&first.Geometry(), &second.Geometry());
+    EXPECT_NE(&first.Geometry(), &other.Geometry());
+
+    first.Object().Destroy();
+    second.Object().Destroy();
+    RunSeconds(Time::kPhysicsStep);
+    ball.reset();
+    auto& later = At("later", {}).Add<MeshCollider>(Shape::Box(Vec3(4)).Finish());
+    EXPECT_EQ(later.Geometry().HalfSize(), Vec3(2));
+}
+
 TEST_F(PhysicsTest, TheHullsOfPiecesHeldInPlaceAreMadeBeforeTheyAreThrown) {
     // Pieces of a target: triggers with bodies that nothing has woken yet, one of them scaled.
     std::vector<Ref<Collider>> pieces;
