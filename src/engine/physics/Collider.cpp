@@ -99,9 +99,12 @@ void Collider::OnDisable() {
 void Collider::NoteMoveToSettled() const {
     if (borne.empty()) return;
     PhysicsWorld& world = PhysicsWorld::Get();
-    for (const Ref<RigidBody>& entry : borne) {
-        if (RigidBody* body = entry.Get()) world.LookAtSettled(*body);
-    }
+    // Bodies that have gone are let go of here.
+    std::erase_if(borne, [&](const Ref<RigidBody>& entry) {
+        RigidBody* body = entry.Get();
+        if (body) world.LookAtSettled(*body);
+        return !body;
+    });
 }
 
 void Collider::NoteShapeMoved() {

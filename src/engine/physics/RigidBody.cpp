@@ -90,6 +90,7 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     const Collider* own = Object().First<Collider>();
     supports.push_back({own, Object().PoseVersion(), Object().WorldMatrix(), {}, own ? own->MoveCount() : 0});
     const auto bears = [self = Ref<RigidBody>(*this)](const Collider& collider) {
+        std::erase_if(collider.borne, [](const Ref<RigidBody>& entry) { return !entry.Get(); });
         if (std::ranges::find(collider.borne, self) == collider.borne.end()) collider.borne.push_back(self);
     };
     if (own) bears(*own);
