@@ -1,10 +1,12 @@
 #include "engine/physics/Collider.h"
 
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "engine/meshkit/Shape.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,25 @@ struct UnitShapes : Service {
     CollisionMesh box{Shape::Box(Vec3(1)).Finish()};
     CollisionMesh sphere{Shape::Sphere(1, kRoundSides).Finish()};
 };
+
+// Mesh colliders of one mesh share what is found of it, as copies of one collider do: the pieces of a level's
+// like targets come from one model, and the hull of each piece alone takes about a million instructions to
+// find. A mesh is known by its address while a collider holds it, and so keeps it.
+struct SharedGeometry : Service {
+    std::unordered_map<const Mesh*, std::weak_ptr<CollisionMesh>> byMesh;
+};
+
+std::shared_ptr<CollisionMesh> GeometryOf(MeshPtr mesh) {
+    if (!mesh) return std::make_shared<CollisionMesh>(std::move(mesh));
+    auto& known = Services::Get<SharedGeometry>().byMesh;
+    if (const auto found = known.find(mesh.get()); found != known.end()) {
+        if (auto shared = found->second.lock()) return shared;
+    }
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    auto made = std::make_shared<CollisionMesh>(mesh);
+    known[mesh.get()] = made;
+    return made;
+}
 
 }  // namespace
 
@@ -63,6 +84,7 @@ std::optional<Collider::Entry> Collider::Cross(Vec3 from, Vec3 to) const {
 void Collider::OnEnable() {
     // It may have moved while it was out of the world, unwatched.
     ++moves;
+    NoteMoveToSettled();
     PhysicsWorld::Get().Add(*this);
     Object().AddPoseWatcher(*this);
 }
@@ -70,6 +92,19 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     Object().RemovePoseWatcher(*this);
     PhysicsWorld::Get().Remove(*this);
+    // What rested on it has lost its support.
+    NoteMoveToSettled();
+}
+
+void Collider::NoteMoveToSettled() const {
+    if (borne.empty()) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    // Bodies that have gone are let go of here.
+    std::erase_if(borne, [&](const Ref<RigidBody>& entry) {
+        RigidBody* body = entry.Get();
+        if (body) world.LookAtSettled(*body);
+        return !body;
+    });
 }
 
 void Collider::NoteShapeMoved() {
@@ -79,6 +114,7 @@ void Collider::NoteShapeMoved() {
 // It watches only while it is in the world.
 void Collider::OnWorldPoseStale() {
     ++moves;
+    NoteMoveToSettled();
     if (!std::exchange(isBoxStale, true)) PhysicsWorld::Get().NoteMoved(*this);
 }
 
@@ -119,6 +155,6 @@ void CapsuleCollider::SetCenter(Vec3 value) {
     NoteShapeMoved();
 }
 
-MeshCollider::MeshCollider(MeshPtr mesh) : geometry(std::make_shared<CollisionMesh>(std::move(mesh))) {}
+MeshCollider::MeshCollider(MeshPtr mesh) : geometry(GeometryOf(std::move(mesh))) {}
 
 }  // namespace engine

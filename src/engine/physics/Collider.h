@@ -8,6 +8,7 @@
 namespace engine {
 
 class CollisionMesh;
+class RigidBody;
 
 struct Collision {
     Collider& other;
@@ -64,13 +65,18 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class RigidBody;
 
     void OnWorldPoseStale() override;
+    // Hands the settled bodies that its moves concern to the world, to be looked at in the next step.
+    void NoteMoveToSettled() const;
 
     // While it is in the world: its place in the world's list, and whether the world's copy of its box is
     // out of date. Beside the watcher, which a move reaches.
     std::size_t slot = 0;
     bool isBoxStale = false;
+    // The settled bodies that rest on it, or whose own it is.
+    mutable Transient<std::vector<Ref<RigidBody>>> borne;
     std::uint32_t moves = 0;
 
     struct PlacementCache {

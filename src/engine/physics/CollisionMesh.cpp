@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -171,13 +172,33 @@ std::optional<CollisionMesh::Crossing> CollisionMesh::Cross(Vec3 from, Vec3 to) 
     return search.nearest;
 }
 
+// The vertices are gone over once for all the directions: a mesh of pieces has thousands, and a pass for each
+// direction would fetch them all 27 times.
 const std::vector<Vec3>& CollisionMesh::OutermostPoints() {
     if (outermost) return *outermost;
+    constexpr int kDirections = 27;
+    std::array<Vec3, kDirections> directions;
+    for (int code = 0; code < kDirections; ++code)
+        directions[code] = Vec3(code % 3 - 1, code / 3 % 3 - 1, code / 9 - 1) / glm::max(halfSize, 1e-3f);
+    // The first vertex that reaches farthest in each direction.
+    std::array<float, kDirections> farthest;
+    std::array<std::size_t, kDirections> chosen{};
+    const std::vector<Vertex>& vertices = mesh->vertices;
+    for (int code = 0; code < kDirections; ++code)
+        farthest[code] = glm::dot(vertices[0].position, directions[code]);
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        const Vec3 position = vertices[i].position;
+        for (int code = 0; code < kDirections; ++code) {
+            const float reach = glm::dot(position, directions[code]);
+            if (reach > farthest[code]) {
+                farthest[code] = reach;
+                chosen[code] = i;
+            }
+        }
+    }
     std::vector<Vec3>& points = outermost.emplace();
-    for (int code = 0; code < 27; ++code) {
-        const Vec3 direction = Vec3(code % 3 - 1, code / 3 % 3 - 1, code / 9 - 1) / glm::max(halfSize, 1e-3f);
-        const auto reach = [&](const Vertex& vertex) { return glm::dot(vertex.position, direction); };
-        const Vec3 point = std::ranges::max_element(mesh->vertices, {}, reach)->position;
+    for (const std::size_t i : chosen) {
+        const Vec3 point = vertices[i].position;
         if (std::ranges::find(points, point) == points.end()) points.push_back(point);
     }
     return points;

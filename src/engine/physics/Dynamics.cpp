@@ -398,14 +398,19 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const st
         obstacles.clear();
         for (const Collider* collider : colliders)
             obstacles.push_back({collider, collider->Object().First<RigidBody>()});
+        held.assign(obstacles.size(), false);
         listedFor = membership;
     }
+    // Most boxes lie outside all of the reach at once.
+    Bounds all{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const Bounds& near : reach) all = {glm::min(all.min, near.min), glm::max(all.max, near.max)};
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
-        Obstacle& obstacle = obstacles[i];
         const Bounds& box = boxes[i];
-        const bool isNear =
-            std::ranges::any_of(reach, [&](const Bounds& near) { return Overlap(near, box); });
-        if (!isNear && !obstacle.proxy) continue;
+        const bool isNear = Overlap(all, box) && std::ranges::any_of(reach, [&](const Bounds& near) {
+                                return Overlap(near, box);
+                            });
+        if (!isNear && !held[i]) continue;
+        Obstacle& obstacle = obstacles[i];
         if (obstacle.collider->isTrigger) continue;
         const RigidBody* body = obstacle.body.Get();
         if (body && (body->isAwake || body->isSwept)) continue;
@@ -419,6 +424,7 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const st
             Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
         } else {
             obstacle.proxy = &ProxyOf(*obstacle.collider, obstacle.collider, 0, rules);
+            held[i] = true;
         }
     }
 }
@@ -426,8 +432,10 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const st
 void Dynamics::DropUnused() {
     if (usedThisStep == proxies.size()) return;
     // A body that has woken leaves the proxy that it had as an obstacle; the list of obstacles stays.
-    for (Obstacle& obstacle : obstacles) {
-        if (obstacle.proxy && obstacle.proxy->lastUse != steps) obstacle.proxy = nullptr;
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        if (!held[i] || obstacles[i].proxy->lastUse == steps) continue;
+        obstacles[i].proxy = nullptr;
+        held[i] = false;
     }
     std::erase_if(proxies, [this](auto& entry) { return entry.second->lastUse != steps; });
 }

@@ -54,6 +54,9 @@ private:
     std::unique_ptr<World> world;
     std::map<Handle, std::unique_ptr<Proxy>> proxies;
     std::vector<Obstacle> obstacles;
+    // Whether each obstacle has a proxy, beside the boxes: a step goes over every box to find what is near,
+    // and fetches an obstacle only when it is near or has a proxy to be let go.
+    std::vector<bool> held;
     // The membership that `obstacles` was listed for; none at first.
     std::optional<std::uint64_t> listedFor;
     std::uint64_t steps = 0;

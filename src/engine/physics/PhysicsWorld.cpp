@@ -131,14 +131,26 @@ void PhysicsWorld::OnPhase(Phase phase) {
     dynamics->Step(tumbling, colliders, boxes, passedByLayer, membership);
 }
 
+void PhysicsWorld::LookAtSettled(RigidBody& body) {
+    if (body.hasSettled && !std::exchange(body.isDue, true)) due.emplace_back(body);
+}
+
 void PhysicsWorld::WakeDisturbed() {
-    std::erase_if(settled, [](const Ref<RigidBody>& entry) {
+    std::erase_if(unwatched, [this](const Ref<RigidBody>& entry) {
         RigidBody* body = entry.Get();
         if (!body || !body->hasSettled) return true;
-        if (!body->IsRunning() || !body->IsDisturbed()) return false;
-        body->Wake();
-        return true;
+        LookAtSettled(*body);
+        return false;
     });
+    if (due.empty()) return;
+    // Waking a body may hand it others.
+    const std::vector<Ref<RigidBody>> looked = std::exchange(due, {});
+    for (const Ref<RigidBody>& entry : looked) {
+        RigidBody* body = entry.Get();
+        if (!body) continue;
+        body->isDue = false;
+        if (body->hasSettled && body->IsRunning() && body->IsDisturbed()) body->Wake();
+    }
 }
 
 // First the way that the object was moved since the last step, then the way that it flies by itself.

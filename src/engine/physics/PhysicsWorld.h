@@ -30,8 +30,14 @@ public:
     void Remove(RigidBody& body) { std::erase(bodies, &body); }
     void NoteBodyComesOrGoes() { ++membership; }
 
-    // A body that has left the simulation at rest, to be woken when what it rests on moves or goes.
-    void AddSettled(RigidBody& body) { settled.emplace_back(body); }
+    // A body that has left the simulation at rest is woken when what it rests on moves or goes. Each
+    // collider knows the settled bodies that rest on it, or whose own it is, and hands them here when it
+    // moves or goes: a scene's tens of shards, each with what it rests on, would otherwise be fetched from
+    // memory in every step. A body without a collider of its own is not told of its own moves, and is
+    // looked at in every step.
+    void AddUnwatched(RigidBody& body) { unwatched.emplace_back(body); }
+    // To be looked at in the next step, once however often it is asked.
+    void LookAtSettled(RigidBody& body);
 
     // Every collider that the segment enters, nearest first.
     std::vector<RayHit> Cross(Vec3 from, Vec3 to, Layers ignored) const;
@@ -56,7 +62,8 @@ private:
     mutable std::vector<Bounds> boxes;
     mutable std::vector<Collider*> moved;
     std::vector<RigidBody*> bodies;
-    std::vector<Ref<RigidBody>> settled;
+    std::vector<Ref<RigidBody>> unwatched;
+    std::vector<Ref<RigidBody>> due;
     std::unique_ptr<Dynamics> dynamics;
     // Changes whenever a collider comes or goes, or a body comes to or leaves an object, so that what is
     // derived from the colliders can be kept.

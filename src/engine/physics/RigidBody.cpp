@@ -68,10 +68,17 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::Wake() {
+    const bool wasResting = IsResting();
     hasSettled = false;
+    // What it rested on no longer bears it.
+    const Ref<RigidBody> self(*this);
+    for (const Support& support : supports) {
+        if (const Collider* collider = support.collider.Get()) std::erase(collider->borne, self);
+    }
     supports.clear();
     slowSteps = lyingSteps = 0;
     if (!std::exchange(isAwake, true) && IsRunning() && !isSwept) PhysicsWorld::Get().Add(*this);
+    if (wasResting) restingChanged(false);
 }
 
 void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
@@ -82,14 +89,21 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     supports.clear();
     const Collider* own = Object().First<Collider>();
     supports.push_back({own, Object().PoseVersion(), Object().WorldMatrix(), {}, own ? own->MoveCount() : 0});
+    const auto bears = [self = Ref<RigidBody>(*this)](const Collider& collider) {
+        std::erase_if(collider.borne, [](const Ref<RigidBody>& entry) { return !entry.Get(); });
+        if (std::ranges::find(collider.borne, self) == collider.borne.end()) collider.borne.push_back(self);
+    };
+    if (own) bears(*own);
     for (const Ref<const Collider>& collider : touched) {
         const SceneObject& object = collider->Object();
+        bears(*collider);
         supports.push_back({collider, object.PoseVersion(), object.WorldMatrix(), FloorOn(*collider),
                             collider->MoveCount()});
     }
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Remove(*this);
-    world.AddSettled(*this);
+    if (!own) world.AddUnwatched(*this);
+    restingChanged(true);
 }
 
 // Settled bodies are looked at in every step, and what they rest on seldom moves: a collider that has not

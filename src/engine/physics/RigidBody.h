@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
 
     // It has come to rest and left the simulation, standing as scenery until something wakes it.
     bool IsResting() const { return hasSettled && !isAwake; }
+    // Told true when the body comes to rest, and false when it is woken from rest.
+    Event<bool> restingChanged;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -81,6 +84,8 @@ private:
     // Physics steps in a row that it has been slow, or slow and lying on a face.
     int slowSteps = 0;
     int lyingSteps = 0;
+    // It waits among the settled bodies that are to be looked at.
+    bool isDue = false;
     Vec3 sweptTo;
     Transient<std::vector<Ref<Collider>>> touching;
     // The body itself comes first, so that a move by anything else sets it going again.

@@ -267,6 +267,9 @@ private:
     // What a move goes through for each object below, together at the front, where the handle is too.
     std::vector<SceneObject*> children;
     mutable bool isWorldStale = true;
+    // No child has read its world pose since this object last went stale, so all of them are stale still:
+    // a turning object need not visit the tens of pieces below it that nothing looks at.
+    mutable bool areChildrenStale = false;
     PoseWatcher* firstWatcher = nullptr;
 
     std::string name;

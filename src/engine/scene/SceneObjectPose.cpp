@@ -95,6 +95,7 @@ void SceneObject::RestoreWorldPose(const WorldPose& pose) {
 void SceneObject::UpdateWorld() const {
     world = {Compose(localPosition, localRotation, localScale), localRotation, localScale, world.version + 1};
     if (parent) {
+        parent->areChildrenStale = false;
         const WorldPose& above = parent->World();
         world.matrix = above.matrix * world.matrix;
         world.rotation = above.rotation * world.rotation;
@@ -121,6 +122,7 @@ void SceneObject::InvalidateWorld() {
     if (std::exchange(isWorldStale, true)) return;
     for (PoseWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher)
         watcher->OnWorldPoseStale();
+    if (std::exchange(areChildrenStale, true)) return;
     for (SceneObject* child : children) child->InvalidateWorld();
 }
 

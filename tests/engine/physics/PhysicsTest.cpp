@@ -320,13 +320,18 @@ TEST_F(PhysicsTest, BodiesMeetSceneryThatStartsFarAway) {
 }
 
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportGoes) {
-    SceneObject& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20)).Object();
-    SceneObject& box = At("box", {0, 2, 0});
-    Falling(box, Shape::Box(Vec3(2)));
-    RunSeconds(5);
-    shelf.Destroy();
-    RunSeconds(1);
-    EXPECT_LT(box.Position().y, -20);
+    for (const bool isDestroyed : {true, false}) {
+        SCOPED_TRACE(isDestroyed ? "destroyed" : "disabled");
+        runtime.emplace();
+        auto& shelf = At("shelf", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+        SceneObject& box = At("box", {0, 2, 0});
+        const auto& body = Falling(box, Shape::Box(Vec3(2)));
+        RunSeconds(5);
+        ASSERT_TRUE(body.IsResting());
+        isDestroyed ? shelf.Object().Destroy() : shelf.SetEnabled(false);
+        RunSeconds(1);
+        EXPECT_LT(box.Position().y, -20);
+    }
 }
 
 TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportSlidesAway) {
@@ -351,6 +356,34 @@ TEST_F(PhysicsTest, ABodyAtRestFallsWhenItsSupportIsTakenAwayWhileOutOfTheWorld)
     shelf.SetEnabled(true);
     RunSeconds(1);
     EXPECT_LT(box.Position().y, -20);
+}
+
+// Settled bodies are looked at again only when something concerning them moves: a body lifted by hand, or
+// one whose floor slides away after a long rest beside other moving scenery, still falls.
+TEST_F(PhysicsTest, ABodyAtRestFallsWhenItIsLiftedOrItsFloorGoesAfterALongRest) {
+    auto& floor = At("floor", {}).Add<BoxCollider>(Vec3(20, 2, 20));
+    auto& shuttle = At("shuttle", {100, 0, 0}).Add<BoxCollider>(Vec3(4));
+    shuttle.Animate().Position({100, 20, 0}, 0.5f).SetLoops(-1, Loop::Yoyo);
+    SceneObject& lifted = At("lifted", {-5, 2, 0});
+    SceneObject& left = At("left", {5, 2, 0});
+    auto& liftedBody = Falling(lifted, Shape::Box(Vec3(2)));
+    auto& leftBody = Falling(left, Shape::Box(Vec3(2)));
+    RunSeconds(3);
+    ASSERT_TRUE(liftedBody.IsResting());
+    ASSERT_TRUE(leftBody.IsResting());
+
+    lifted.SetPosition({-5, 30, 0});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(liftedBody.IsResting());
+    EXPECT_LT(lifted.Position().y, 30) << "it hung where it was put";
+    EXPECT_TRUE(leftBody.IsResting());
+    RunSeconds(3);
+    ASSERT_TRUE(liftedBody.IsResting());
+
+    floor.Object().SetPosition({0, -40, 0});
+    RunSeconds(1);
+    EXPECT_LT(left.Position().y, -20);
+    EXPECT_LT(lifted.Position().y, -20);
 }
 
 TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts) {
@@ -479,6 +512,51 @@ TEST_F(PhysicsTest, BodiesLandOnEachBoardOfAShelfAtAnyScale) {
         EXPECT_NEAR(low.Position().y, 1.5f, 0.2f);
         EXPECT_NEAR(high.Position().y, 5.5f, 0.2f);
     }
+}
+
+// A body's hull is the first vertex that reaches farthest in each of 26 directions, each place once: the
+// eight corners of a box, and for a shard the same points as asking direction by direction.
+TEST_F(PhysicsTest, AHullTakesTheFirstFarthestVertexInEachDirection) {
+    const Vec3 size(2, 4, 6);
+    CollisionMesh box(Shape::Box(size).Finish());
+    std::vector<Vec3> corners = box.OutermostPoints();
+    ASSERT_EQ(corners.size(), 8u);
+    for (const Vec3& corner : corners) EXPECT_EQ(glm::abs(corner), size / 2.f);
+
+    for (const Shape& shard : Shape::Sphere(3).Fracture(6, kWhite)) {
+        const MeshPtr mesh = shard.Finish();
+        CollisionMesh geometry(mesh);
+        const Vec3 half = glm::max(geometry.HalfSize(), 1e-3f);
+        std::vector<Vec3> expected;
+        for (int code = 0; code < 27; ++code) {
+            const Vec3 direction = Vec3(code % 3 - 1, code / 3 % 3 - 1, code / 9 - 1) / half;
+            const Vertex* best = &mesh->vertices[0];
+            for (const Vertex& vertex : mesh->vertices)
+                if (glm::dot(vertex.position, direction) > glm::dot(best->position, direction))
+                    best = &vertex;
+            if (std::ranges::find(expected, best->position) == expected.end())
+                expected.push_back(best->position);
+        }
+        EXPECT_EQ(geometry.OutermostPoints(), expected);
+    }
+}
+
+// Colliders of one mesh share what is found of it; a mesh made after the last of them has gone, at whatever
+// address, is found afresh.
+TEST_F(PhysicsTest, MeshCollidersOfOneMeshShareItsGeometry) {
+    MeshPtr ball = Shape::Sphere(1).Finish();
+    auto& first = At("first", {}).Add<MeshCollider>(ball);
+    auto& second = At("second", {}).Add<MeshCollider>(ball);
+    auto& other = At("other", {}).Add<MeshCollider>(Shape::Sphere(1).Finish());
+    EXPECT_EQ(&first.Geometry(), &second.Geometry());
+    EXPECT_NE(&first.Geometry(), &other.Geometry());
+
+    first.Object().Destroy();
+    second.Object().Destroy();
+    RunSeconds(Time::kPhysicsStep);
+    ball.reset();
+    auto& later = At("later", {}).Add<MeshCollider>(Shape::Box(Vec3(4)).Finish());
+    EXPECT_EQ(later.Geometry().HalfSize(), Vec3(2));
 }
 
 TEST_F(PhysicsTest, TheHullsOfPiecesHeldInPlaceAreMadeBeforeTheyAreThrown) {

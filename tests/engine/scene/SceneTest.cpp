@@ -134,6 +134,43 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnlessAskedOtherwise) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(0, 0, 2)), 1e-4);
 }
 
+// A turn passes over the objects below that have not read their pose since the last turn: each still
+// follows, and a watcher hears once until its object's pose is read again.
+TEST_F(SceneTest, ATurnReachesEveryObjectBelowAndTellsEachWatcherOnceUntilItIsRead) {
+    struct Counter : PoseWatcher {
+        int told = 0;
+        void OnWorldPoseStale() override { ++told; }
+    } watcher;
+    SceneObject& table = SceneObject::Create("table");
+    SceneObject& seat = table.AddChild("seat", {10, 0, 0});
+    SceneObject& piece = seat.AddChild("piece", {0, 1, 0});
+    piece.AddPoseWatcher(watcher);
+    const auto follows = [&](const SceneObject& object, Vec3 onTable) {
+        return glm::distance(object.Position(), table.ToWorld(onTable)) < 1e-4f;
+    };
+    float angle = 0;
+    const auto turn = [&] { table.SetLocalAngles({0, angle += 30, 0}); };
+
+    EXPECT_TRUE(follows(piece, {10, 1, 0}));
+    turn();
+    turn();
+    EXPECT_EQ(watcher.told, 1);
+    // The seat is read alone, and the piece below it stays out of date through the next turn.
+    EXPECT_TRUE(follows(seat, {10, 0, 0}));
+    turn();
+    EXPECT_EQ(watcher.told, 1);
+    EXPECT_TRUE(follows(piece, {10, 1, 0}));
+    turn();
+    EXPECT_EQ(watcher.told, 2);
+
+    SceneObject& added = seat.AddChild("added", {0, 2, 0});
+    EXPECT_TRUE(follows(added, {10, 2, 0}));
+    turn();
+    EXPECT_TRUE(follows(added, {10, 2, 0}));
+    EXPECT_TRUE(follows(piece, {10, 1, 0}));
+    piece.RemovePoseWatcher(watcher);
+}
+
 TEST_F(SceneTest, AFaultEndsOneCallbackAndNamesWhatIsMissing) {
     const std::pair<std::function<void(SceneObject&)>, const char*> cases[] = {
         {[](SceneObject&) { Instantiate("Prefabs/Nothing"); }, "Prefabs/Nothing"},

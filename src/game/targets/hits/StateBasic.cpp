@@ -25,24 +25,26 @@ AudioType Remapped(AudioType sound) {
 }
 
 // Turns the shadow of a piece off while its body rests, and on again when it wakes. Heaps of shards would
-// otherwise double the triangles drawn for them.
+// otherwise double the triangles drawn for them. It hears of the body's rests rather than asking in each
+// frame, for a level's tens of spent pieces would each be fetched from memory in every frame.
 class ShadowWhileMoving : public Component {
 public:
     void OnFirstFrame() override {
-        body = Object().Get<RigidBody>();
         models = Object().GetAllInSubtree<MeshRenderer>(true);
+        const Ref<RigidBody> body = Object().Get<RigidBody>();
+        if (!body) return;
+        body->restingChanged.Add(*this, [this](bool resting) { Cast(!resting); });
+        Cast(!body->IsResting());
     }
 
-    void OnFrame() override {
-        const bool moves = !body || !body->IsResting();
+private:
+    void Cast(bool moves) {
         if (moves == casts) return;
         casts = moves;
         for (const Ref<MeshRenderer>& model : models)
             if (model) model->castsShadow = moves;
     }
 
-private:
-    Ref<RigidBody> body;
     std::vector<Ref<MeshRenderer>> models;
     bool casts = true;
 };

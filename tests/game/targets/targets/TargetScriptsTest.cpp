@@ -1,4 +1,6 @@
 #include "content/targets/Targets.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/screens/level/UIStatusView.h"
 #include "game/shooting/ArrowController.h"
 #include "game/shooting/Tag.h"
@@ -100,6 +102,26 @@ TEST_F(TargetScriptsTest, ADishScoresOnceParksItsPiecesAndLeavesItsCarrierAfterT
     EXPECT_EQ(&dish.Ancestor(1), &carrier);
     driver->Wait(2);
     EXPECT_EQ(dish.Ancestor(1).Name(), "SetPiece");
+}
+
+// Spent pieces lying still cover their own shadows; one that is set going again casts its shadow again.
+TEST_F(TargetScriptsTest, ASpentPieceCastsAShadowOnlyWhileItMoves) {
+    SceneObject& dish = Make(3, MakeDish);
+    SceneObject& piece = dish.Child(0);
+    const auto& body = piece.Require<RigidBody>();
+    const auto& model = piece.Require<MeshRenderer>();
+    dish.Require<DishScript>().AddGrivacy();
+    driver->Wait(0.6f);
+    ASSERT_EQ(piece.Parent(), ArrowController::Instance()->ArrowPool);
+    ASSERT_FALSE(body.IsResting());
+    EXPECT_TRUE(model.castsShadow);
+    driver->Wait(6);
+    ASSERT_TRUE(body.IsResting());
+    EXPECT_FALSE(model.castsShadow);
+    piece.SetPosition(piece.Position() + Vec3(0, 30, 0));
+    driver->Wait(0.1f);
+    EXPECT_FALSE(body.IsResting());
+    EXPECT_TRUE(model.castsShadow);
 }
 
 TEST_F(TargetScriptsTest, ADuckIdlesForEverButNotDuringAShotNorOnceDead) {
