@@ -20,6 +20,11 @@ constexpr float kRestingSpin = 3;
 // Physics steps that a slow body takes to settle, and fewer when it lies on a face.
 constexpr int kSlowStepsToSettle = 8;
 constexpr int kLyingStepsToSettle = 4;
+// A body held by nothing under it, only by what it leans on, settles after this many slow steps.
+constexpr int kWedgedStepsToSettle = 50;
+// What touches a body from below, at this slope or less, holds it up: the upright part of the contact's
+// normal.
+constexpr float kSteepestFloor = 0.3f;
 // The share of its spin that a body keeps in each step in which it touches something: a shard that lands on
 // an edge rocks and rolls a little, not for seconds.
 constexpr float kTouchingSpinKept = 0.85f;
@@ -249,9 +254,11 @@ struct Dynamics::Proxy {
     std::optional<std::pair<int, int>> filter;
     // The step in which it was last wanted.
     std::uint64_t lastUse = 0;
-    // For a moving body, what it touched in the last step, and the most points that it had with one thing.
+    // For a moving body, what it touched in the last step, the most points that it had with one thing, and
+    // whether something under it held it up.
     std::vector<Ref<const Collider>> touched;
     int mostPoints = 0;
+    bool isHeldUp = false;
 };
 
 Dynamics::Dynamics() : world(std::make_unique<World>()) {
@@ -309,6 +316,7 @@ void Dynamics::NoteTouches(const std::vector<Proxy*>& moving) {
     for (Proxy* proxy : moving) {
         proxy->touched.clear();
         proxy->mostPoints = 0;
+        proxy->isHeldUp = false;
     }
     btDispatcher& dispatcher = world->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -324,6 +332,12 @@ void Dynamics::NoteTouches(const std::vector<Proxy*>& moving) {
             if (!touched) continue;
             proxy.touched.emplace_back(*touched);
             proxy.mostPoints = std::max(proxy.mostPoints, manifold.getNumContacts());
+            // The normal on the second body points towards the first.
+            const float towardsOne = side == 0 ? 1.f : -1.f;
+            for (int point = 0; point < manifold.getNumContacts() && !proxy.isHeldUp; ++point) {
+                const float upward = towardsOne * manifold.getContactPoint(point).m_normalWorldOnB.y();
+                proxy.isHeldUp = upward >= kSteepestFloor;
+            }
         }
     }
     for (const Proxy* proxy : moving) WakeAhead(*proxy);
@@ -364,8 +378,12 @@ void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
     const bool isSlow = IsSlow(body.velocity, body.spin);
     body.slowSteps = isSlow ? body.slowSteps + 1 : 0;
     body.lyingSteps = isSlow && proxy.mostPoints >= kFacePoints ? body.lyingSteps + 1 : 0;
-    if (body.slowSteps >= kSlowStepsToSettle || body.lyingSteps >= kLyingStepsToSettle)
-        body.Settle(proxy.touched);
+    // A body that slides slowly down the side of something is not at rest; one wedged without a floor
+    // under it, that stays slow for long, is.
+    const bool isAtRest = proxy.isHeldUp
+                              ? body.slowSteps >= kSlowStepsToSettle || body.lyingSteps >= kLyingStepsToSettle
+                              : body.slowSteps >= kWedgedStepsToSettle;
+    if (isAtRest) body.Settle(proxy.touched);
 }
 
 // Where the moving bodies may get to in the next steps, as a few boxes: the pieces of one target share one.

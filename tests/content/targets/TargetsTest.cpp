@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/level/UIStatusView.h"
@@ -398,6 +399,38 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair("glass_ball", 15), std::pair("glass_ball", 60), std::pair("bulb", 70),
                     std::pair("duck", 66), std::pair("chicken", 66)),
     [](const auto& info) { return info.param.first + std::to_string(info.param.second); });
+
+// The distance from the middle of a collider down to the nearest other thing beneath it.
+float GapBelow(const Collider& own) {
+    Vec3 from = own.WorldCenter();
+    for (int tries = 0; tries < 4; ++tries) {
+        const std::optional<RayHit> hit = Physics::Raycast({from, Vec3(0, -500, 0)});
+        if (!hit) return std::numeric_limits<float>::infinity();
+        if (hit->collider.Get() != &own) return own.WorldCenter().y - hit->point.y;
+        from = hit->point - Vec3(0, 0.01f, 0);
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+// The dishes of level 3 stand on poles with a plate on top. A shard that slid slowly down a pole or a plate's
+// rim once came to rest there, in the air. Whenever the dishes are shot, each resting shard lies on
+// something.
+TEST_F(PlayTest, ShardsComeToRestOnSomethingAndNotInTheAir) {
+    for (int trial = 0; trial < 40; ++trial) {
+        Archer& archer = EnterLevel(3);
+        driver->Wait(0.1f * static_cast<float>(trial));
+        archer.ShootAt(trial % 2 ? "dish(3)" : "dish(4)");
+        driver->Wait(1);
+        archer.ShootAt(trial % 2 ? "dish(6)" : "dish(5)");
+        driver->Wait(8);
+        for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>()) {
+            if (body->Object().Layer() != LayerNamed(kDebrisLayer) || !body->IsResting()) continue;
+            const Collider& shard = body->Object().Require<Collider>();
+            EXPECT_LT(GapBelow(shard), 2 * shard.WorldRadius() + 1)
+                << "trial " << trial << ": " << body->Object().Path() << " at " << shard.WorldCenter().y;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace playtest
