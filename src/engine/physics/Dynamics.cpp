@@ -36,8 +36,6 @@ constexpr float kLookAheadSeconds = 2 * Time::kPhysicsStep;
 constexpr float kReachMargin = 2;
 // Contact points with one thing that make a face.
 constexpr int kFacePoints = 3;
-// What has fallen this far has left the world.
-constexpr float kAbyss = -500;
 
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
@@ -371,8 +369,8 @@ void Dynamics::WakeAhead(const Proxy& proxy) {
 }
 
 void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
-    if (proxy.body->getCenterOfMassPosition().y() < kAbyss) {
-        body.Settle({});
+    if (proxy.body->getCenterOfMassPosition().y() < Physics::kAbyss) {
+        body.FallOut();
         return;
     }
     const bool isSlow = IsSlow(body.velocity, body.spin);

@@ -23,6 +23,8 @@ struct RayHit {
 namespace Physics {
 
 inline const Vec3 kGravity{0, -98, 0};
+// What has fallen this far below has left the world.
+inline constexpr float kAbyss = -500;
 
 // The first collider along the ray, triggers included.
 std::optional<RayHit> Raycast(const Ray& ray);

@@ -131,6 +131,11 @@ void PhysicsWorld::OnPhase(Phase phase) {
     dynamics->Step(tumbling, colliders, boxes, passedByLayer, membership);
 }
 
+void PhysicsWorld::AddUnwatched(RigidBody& body) {
+    // Once, however often it settles without having been looked at.
+    if (!std::exchange(body.isUnwatched, true)) unwatched.emplace_back(body);
+}
+
 void PhysicsWorld::LookAtSettled(RigidBody& body) {
     if (body.hasSettled && !std::exchange(body.isDue, true)) due.emplace_back(body);
 }
@@ -138,7 +143,11 @@ void PhysicsWorld::LookAtSettled(RigidBody& body) {
 void PhysicsWorld::WakeDisturbed() {
     std::erase_if(unwatched, [this](const Ref<RigidBody>& entry) {
         RigidBody* body = entry.Get();
-        if (!body || !body->hasSettled) return true;
+        if (!body) return true;
+        if (!body->hasSettled) {
+            body->isUnwatched = false;
+            return true;
+        }
         LookAtSettled(*body);
         return false;
     });

@@ -35,7 +35,7 @@ public:
     // moves or goes: a scene's tens of shards, each with what it rests on, would otherwise be fetched from
     // memory in every step. A body without a collider of its own is not told of its own moves, and is
     // looked at in every step.
-    void AddUnwatched(RigidBody& body) { unwatched.emplace_back(body); }
+    void AddUnwatched(RigidBody& body);
     // To be looked at in the next step, once however often it is asked.
     void LookAtSettled(RigidBody& body);
 

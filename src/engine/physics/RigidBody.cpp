@@ -70,6 +70,7 @@ void RigidBody::OnDisable() {
 void RigidBody::Wake() {
     const bool wasResting = IsResting();
     hasSettled = false;
+    hasFallenOut = false;
     // What it rested on no longer bears it.
     const Ref<RigidBody> self(*this);
     for (const Support& support : supports) {
@@ -106,6 +107,11 @@ void RigidBody::Settle(const std::vector<Ref<const Collider>>& touched) {
     restingChanged(true);
 }
 
+void RigidBody::FallOut() {
+    Settle({});
+    hasFallenOut = true;
+}
+
 // Settled bodies are looked at in every step, and what they rest on seldom moves: a collider that has not
 // moved is passed over by its count of moves, without going to its object and the object's ancestors.
 bool RigidBody::IsDisturbed() {
@@ -120,7 +126,9 @@ bool RigidBody::IsDisturbed() {
         const SceneObject& object = i == 0 ? Object() : collider->Object();
         if (!isGone) support.moves = collider->MoveCount();
         if (object.PoseVersion() == support.poseVersion) continue;
-        if (HasMoved(support.pose, object.WorldMatrix()) && !(i > 0 && StillBears(support))) return true;
+        const Mat4& pose = object.WorldMatrix();
+        const bool isStillOut = i == 0 && hasFallenOut && pose[3].y < Physics::kAbyss;
+        if (HasMoved(support.pose, pose) && !isStillOut && !(i > 0 && StillBears(support))) return true;
         support.poseVersion = object.PoseVersion();
     }
     return false;

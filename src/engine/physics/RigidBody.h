@@ -66,6 +66,9 @@ private:
 
     void Wake();
     void Settle(const std::vector<Ref<const Collider>>& touched);
+    // It has fallen out of the world, and rests there until it is moved back up. What carries it may go
+    // on moving it down there: a piece that falls from a wheel's seat turns with the wheel.
+    void FallOut();
     // True when the body has settled and something that it rests on, or the body itself, has been moved
     // or has gone since.
     bool IsDisturbed();
@@ -86,6 +89,9 @@ private:
     int lyingSteps = 0;
     // It waits among the settled bodies that are to be looked at.
     bool isDue = false;
+    // It is in the world's list of settled bodies without a collider of their own.
+    bool isUnwatched = false;
+    bool hasFallenOut = false;
     Vec3 sweptTo;
     Transient<std::vector<Ref<Collider>>> touching;
     // The body itself comes first, so that a move by anything else sets it going again.

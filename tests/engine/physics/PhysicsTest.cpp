@@ -406,6 +406,30 @@ TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts
     EXPECT_LT(box.Position().y, rest.y - 2) << "it slid off the slope";
 }
 
+// A body without a collider falls through everything. Once out of the world it rests there, though what
+// carries it turns on, and it falls again only when it is put back up.
+TEST_F(PhysicsTest, ABodyThatFellOutOfTheWorldRestsWhileItsCarrierTurns) {
+    SceneObject& wheel = At("wheel", {});
+    SceneObject& seat = wheel.AddChild("seat", {10, 0, 0});
+    auto& body = seat.AddChild("filament").Add<RigidBody>();
+    int rests = 0;
+    body.restingChanged.Add(body, [&](bool resting) { rests += resting; });
+    body.SetGravity(true);
+    RunSeconds(6);
+    ASSERT_TRUE(body.IsResting());
+    ASSERT_LT(body.Object().Position().y, Physics::kAbyss);
+    ASSERT_EQ(rests, 1);
+
+    body.Animate(wheel).LocalAngles({0, 360, 0}, 2).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    RunSeconds(2);
+    EXPECT_TRUE(body.IsResting());
+    EXPECT_EQ(rests, 1) << "it was woken as it turned";
+
+    body.Object().SetLocalPosition({});
+    RunFrames(2);
+    EXPECT_FALSE(body.IsResting()) << "it was put back up";
+}
+
 TEST_F(PhysicsTest, ABodyAtRestStaysPutWhileSceneryMovesBesideIt) {
     At("floor", {0, -5, 0}).Add<BoxCollider>(Vec3(200, 10, 200));
     SceneObject& box = At("box", {0, 1, 0});
