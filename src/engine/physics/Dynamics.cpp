@@ -193,15 +193,14 @@ struct Dynamics::World {
 
 // One body or obstacle as Bullet sees it.
 struct Dynamics::Proxy {
-    Proxy(btDiscreteDynamicsWorld& world, const Collider* collider, float mass)
-        : world(world), collider(collider) {
-        if (!collider) {
-            shape = std::make_shared<btSphereShape>(1);
-        } else if (IsHulled(*collider, mass)) {
-            shape = HullOf(*collider);
-            middle = MiddleOf(*collider);
+    // A body without a collider flies without one.
+    Proxy(btDiscreteDynamicsWorld& world, const Collider& collider, float mass)
+        : world(world), collider(&collider) {
+        if (IsHulled(collider, mass)) {
+            shape = HullOf(collider);
+            middle = MiddleOf(collider);
         } else {
-            shape = SceneryOf(*collider);
+            shape = SceneryOf(collider);
         }
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
@@ -273,7 +272,7 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     std::vector<Proxy*> moving;
     moving.reserve(bodies.size());
     for (RigidBody* body : bodies) {
-        moving.push_back(&ProxyOf(*body, body->Object().First<Collider>(), body->mass, rules));
+        moving.push_back(&ProxyOf(*body, *body->Object().First<Collider>(), body->mass, rules));
         Push(*body, *moving.back());
     }
     FollowObstacles(colliders, boxes, rules, membership, Reach(moving));
@@ -285,7 +284,9 @@ void Dynamics::Step(const std::vector<RigidBody*>& bodies, const std::vector<Col
     NoteTouches(moving);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (moving[i]->mostPoints > 0) bodies[i]->spin *= kTouchingSpinKept;
-        SettleIfResting(*bodies[i], *moving[i]);
+        const Proxy& proxy = *moving[i];
+        SettleIfResting(*bodies[i], proxy.body->getCenterOfMassPosition().y(),
+                        {proxy.touched, proxy.mostPoints, proxy.isHeldUp});
     }
 }
 
@@ -368,20 +369,41 @@ void Dynamics::WakeAhead(const Proxy& proxy) {
                                max + ToBullet(glm::max(reach, Vec3(0))), waker);
 }
 
-void Dynamics::SettleIfResting(RigidBody& body, const Proxy& proxy) {
-    if (proxy.body->getCenterOfMassPosition().y() < Physics::kAbyss) {
+void Dynamics::Fly(RigidBody& body) {
+    const float step = Time::kPhysicsStep;
+    const Vec3 freeAxes = glm::mix(Vec3(1), Vec3(0), body.constraints.position);
+    const Vec3 freeTurns = glm::mix(Vec3(1), Vec3(0), body.constraints.rotation);
+    // Bullet damps the speeds first, and then adds what gravity gives in the step.
+    Vec3 velocity = body.velocity * freeAxes * std::pow(1 - kLinearDamping, step);
+    const Vec3 spin = body.spin * freeTurns * std::pow(1 - kAngularDamping, step);
+    if (body.hasGravity) velocity += Physics::kGravity * freeAxes * step;
+
+    SceneObject& object = body.Object();
+    btTransform next;
+    btTransformUtil::integrateTransform(ToBullet(object.Position(), object.Rotation()), ToBullet(velocity),
+                                        ToBullet(spin), step, next);
+    object.SetRotation(FromBullet(next.getRotation()));
+    object.SetPosition(FromBullet(next.getOrigin()));
+    body.velocity = velocity;
+    body.spin = spin;
+    const std::vector<Ref<const Collider>> nothing;
+    SettleIfResting(body, object.Position().y, {nothing});
+}
+
+void Dynamics::SettleIfResting(RigidBody& body, float height, const Touches& touches) {
+    if (height < Physics::kAbyss) {
         body.FallOut();
         return;
     }
     const bool isSlow = IsSlow(body.velocity, body.spin);
     body.slowSteps = isSlow ? body.slowSteps + 1 : 0;
-    body.lyingSteps = isSlow && proxy.mostPoints >= kFacePoints ? body.lyingSteps + 1 : 0;
+    body.lyingSteps = isSlow && touches.mostPoints >= kFacePoints ? body.lyingSteps + 1 : 0;
     // A body that slides slowly down the side of something is not at rest; one wedged without a floor
     // under it, that stays slow for long, is.
-    const bool isAtRest = proxy.isHeldUp
+    const bool isAtRest = touches.isHeldUp
                               ? body.slowSteps >= kSlowStepsToSettle || body.lyingSteps >= kLyingStepsToSettle
                               : body.slowSteps >= kWedgedStepsToSettle;
-    if (isAtRest) body.Settle(proxy.touched);
+    if (isAtRest) body.Settle(touches.colliders);
 }
 
 // Where the moving bodies may get to in the next steps, as a few boxes: the pieces of one target share one.
@@ -439,7 +461,7 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const st
         if (obstacle.proxy) {
             Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
         } else {
-            obstacle.proxy = &ProxyOf(*obstacle.collider, obstacle.collider, 0, rules);
+            obstacle.proxy = &ProxyOf(*obstacle.collider, *obstacle.collider, 0, rules);
             held[i] = true;
         }
     }
@@ -456,11 +478,11 @@ void Dynamics::DropUnused() {
     std::erase_if(proxies, [this](auto& entry) { return entry.second->lastUse != steps; });
 }
 
-Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider* collider, float mass,
+Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider& collider, float mass,
                                    const LayerRules& rules) {
     std::unique_ptr<Proxy>& proxy = proxies[subject.GetHandle()];
     if (!proxy) proxy = std::make_unique<Proxy>(world->bullet, collider, mass);
-    Use(*proxy, subject, collider, mass, rules);
+    Use(*proxy, subject, &collider, mass, rules);
     return *proxy;
 }
 

@@ -15,8 +15,9 @@ public:
     Dynamics();
     ~Dynamics();
 
-    // `boxes` are those of the colliders, in their order; those of triggers may be out of date. `membership`
-    // changes whenever the world's list of colliders does, or a body comes to or leaves an object.
+    // Each of the `bodies` has a collider. `boxes` are those of the colliders, in their order; those of
+    // triggers may be out of date. `membership` changes whenever the world's list of colliders does, or a
+    // body comes to or leaves an object.
     void Step(const std::vector<RigidBody*>& bodies, const std::vector<Collider*>& colliders,
               const std::vector<Bounds>& boxes, const LayerRules& rules, std::uint64_t membership);
 
@@ -26,6 +27,11 @@ public:
     // step in which something first tumbles.
     static std::size_t PrepareShapes(const std::vector<Collider*>& colliders, std::size_t first,
                                      double budgetMilliseconds);
+
+    // A body without a collider meets nothing. It flies by itself for a step, moved as Bullet would move
+    // it, and settles by the same rules, which it can meet only by falling out of the world or by standing
+    // still in the air.
+    static void Fly(RigidBody& body);
 
 private:
     struct World;
@@ -37,7 +43,7 @@ private:
         Proxy* proxy = nullptr;
     };
 
-    Proxy& ProxyOf(const Component& subject, const Collider* collider, float mass, const LayerRules& rules);
+    Proxy& ProxyOf(const Component& subject, const Collider& collider, float mass, const LayerRules& rules);
     void Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
              const LayerRules& rules);
     static std::vector<Bounds> Reach(const std::vector<Proxy*>& moving);
@@ -49,7 +55,14 @@ private:
     static bool IsSlow(Vec3 velocity, Vec3 spin);
     void NoteTouches(const std::vector<Proxy*>& moving);
     void WakeAhead(const Proxy& proxy);
-    static void SettleIfResting(RigidBody& body, const Proxy& proxy);
+    // What a step left a moving body touching, and how.
+    struct Touches {
+        const std::vector<Ref<const Collider>>& colliders;
+        // The most points that it had with one of them, and whether one under it held it up.
+        int mostPoints = 0;
+        bool isHeldUp = false;
+    };
+    static void SettleIfResting(RigidBody& body, float height, const Touches& touches);
 
     std::unique_ptr<World> world;
     std::map<Handle, std::unique_ptr<Proxy>> proxies;

@@ -116,8 +116,12 @@ void PhysicsWorld::OnPhase(Phase phase) {
     }
 
     WakeDisturbed();
-    std::vector<RigidBody*> tumbling = bodies;
-    std::erase_if(tumbling, [](const RigidBody* body) { return body->isSwept; });
+    // A body that meets nothing needs no Bullet; a bulb's filament falls out of the world for seconds.
+    std::vector<RigidBody*> tumbling, flying;
+    for (RigidBody* body : bodies) {
+        if (!body->isSwept) (body->Object().First<Collider>() ? tumbling : flying).push_back(body);
+    }
+    for (RigidBody* body : flying) Dynamics::Fly(*body);
     if (tumbling.empty()) {
         dynamics.reset();
         // While nothing tumbles, what the first tumble will need is made a little at a time.

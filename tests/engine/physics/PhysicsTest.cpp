@@ -406,6 +406,29 @@ TEST_F(PhysicsTest, ABodyAtRestSleepsOnAFloorThatTurnsUnderItAndWakesWhenItTilts
     EXPECT_LT(box.Position().y, rest.y - 2) << "it slid off the slope";
 }
 
+// One flies by itself, the other in Bullet's world, which has nothing for it to meet.
+TEST_F(PhysicsTest, ABodyWithoutAColliderFliesAsOneWithACollider) {
+    std::vector<RigidBody*> bodies;
+    for (const bool hasCollider : {false, true}) {
+        SceneObject& object = At(hasCollider ? "ball" : "filament", {0, 50, 0});
+        // Of the radius that spins a body without one.
+        if (hasCollider) object.Add<SphereCollider>(1);
+        auto& body = object.Add<RigidBody>();
+        body.constraints.position.z = true;
+        body.SetGravity(true);
+        body.AddForceAt({40, 60, 20}, {0, 51, 0.5f}, ForceMode::Impulse);
+        bodies.push_back(&body);
+    }
+    RunSeconds(1.5f);
+    const SceneObject& flown = bodies[0]->Object();
+    const SceneObject& stepped = bodies[1]->Object();
+    EXPECT_FALSE(bodies[0]->IsResting());
+    EXPECT_LT(glm::distance(flown.Position(), stepped.Position()), 0.01f) << "it flew elsewhere";
+    EXPECT_EQ(flown.Position().z, 0);
+    EXPECT_GT(glm::distance(flown.Position(), Vec3(0, 50, 0)), 10) << "it did not fly";
+    EXPECT_GT(std::abs(glm::dot(flown.Rotation(), stepped.Rotation())), 0.9999f) << "it turned otherwise";
+}
+
 // A body without a collider falls through everything. Once out of the world it rests there, though what
 // carries it turns on, and it falls again only when it is put back up.
 TEST_F(PhysicsTest, ABodyThatFellOutOfTheWorldRestsWhileItsCarrierTurns) {
