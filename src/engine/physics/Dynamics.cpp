@@ -459,7 +459,7 @@ void Dynamics::FollowObstacles(const std::vector<Collider*>& colliders, const st
             continue;
         }
         if (obstacle.proxy) {
-            Use(*obstacle.proxy, *obstacle.collider, obstacle.collider, 0, rules);
+            Use(*obstacle.proxy, *obstacle.collider, *obstacle.collider, 0, rules);
         } else {
             obstacle.proxy = &ProxyOf(*obstacle.collider, *obstacle.collider, 0, rules);
             held[i] = true;
@@ -482,11 +482,11 @@ Dynamics::Proxy& Dynamics::ProxyOf(const Component& subject, const Collider& col
                                    const LayerRules& rules) {
     std::unique_ptr<Proxy>& proxy = proxies[subject.GetHandle()];
     if (!proxy) proxy = std::make_unique<Proxy>(world->bullet, collider, mass);
-    Use(*proxy, subject, &collider, mass, rules);
+    Use(*proxy, subject, collider, mass, rules);
     return *proxy;
 }
 
-void Dynamics::Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
+void Dynamics::Use(Proxy& proxy, const Component& subject, const Collider& collider, float mass,
                    const LayerRules& rules) {
     if (std::exchange(proxy.lastUse, steps) != steps) ++usedThisStep;
     proxy.Follow(subject.Object());
@@ -494,7 +494,7 @@ void Dynamics::Use(Proxy& proxy, const Component& subject, const Collider* colli
     // The last bit is the group of all obstacles, which never collide with each other.
     constexpr unsigned kObstacles = 1u << 31;
     const int layer = subject.Object().Layer();
-    const bool isSolid = collider && collider->IsRunning() && !collider->isTrigger;
+    const bool isSolid = collider.IsRunning() && !collider.isTrigger;
     const auto partners = static_cast<unsigned>((~rules[layer]).to_ulong());
     const unsigned mask = mass > 0 ? partners | kObstacles : partners & ~kObstacles;
     proxy.Filter(static_cast<int>(mass > 0 ? 1u << layer : kObstacles), isSolid ? static_cast<int>(mask) : 0);

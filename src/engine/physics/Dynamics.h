@@ -44,7 +44,7 @@ private:
     };
 
     Proxy& ProxyOf(const Component& subject, const Collider& collider, float mass, const LayerRules& rules);
-    void Use(Proxy& proxy, const Component& subject, const Collider* collider, float mass,
+    void Use(Proxy& proxy, const Component& subject, const Collider& collider, float mass,
              const LayerRules& rules);
     static std::vector<Bounds> Reach(const std::vector<Proxy*>& moving);
     void FollowObstacles(const std::vector<Collider*>& colliders, const std::vector<Bounds>& boxes,
