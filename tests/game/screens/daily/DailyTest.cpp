@@ -114,7 +114,13 @@ TEST_F(DailyTest, TheBoxIsDueFromNoonOfALaterDay) {
         {"2030-03-10T09:00:00", "2030-03-10T13:00:00", false},
         {"2030-03-09T13:00:00", "2030-03-10T11:59:59", false},
         {"2030-03-09T13:00:00", "2030-03-10T12:00:00", true},
-        {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false}};
+        {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false},
+        {"2030-12-31T13:00:00", "2031-01-01T12:00:00", true},
+        {"2030-06-01T13:00:00", "2031-01-01T12:00:00", true},
+        {"2030-02-01T13:00:00", "2031-01-15T12:00:00", true},
+        // The clock set back across a new year.
+        {"2031-01-01T13:00:00", "2030-12-31T13:00:00", false},
+        {"2031-06-01T13:00:00", "2030-12-31T13:00:00", false}};
     for (const auto& [last, now, isDue] : cases) {
         Record().GiftGetTime = At(last);
         EXPECT_EQ(UIGiftBoxView::IsDue(At(now)), isDue) << last << " " << now;
