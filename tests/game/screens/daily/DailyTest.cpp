@@ -91,15 +91,22 @@ TEST_F(DailyTest, GiftsComeInTurnAndOnceADay) {
     EXPECT_EQ(Record().PlayerGold, 2000);
 }
 
-TEST_F(DailyTest, TheFreeCoinsComeBackAfterAnHour) {
+TEST_F(DailyTest, TheFreeCoinsComeBackAnHourAfterTheClaim) {
     EnterWithSignInDue();
-    Tap({"GiftsTab", "Hourly/Collect"});
+    Tap({"GiftsTab"});
+    driver->Wait(5 * 60);
+    Tap({"Hourly/Collect"});
+    const DateTime claim = DateTime::FromUnixMilliseconds(WallClock::Now()).value();
     EXPECT_EQ(Record().PlayerGold, 100);
+    EXPECT_NEAR(Record().FreeOneGetTime.SecondsSince(claim), 0, 0.1) << "the claim, not the opening";
     EXPECT_TRUE(Driver::Shows("00:59:59"));
     driver->Wait(3.5f);
     EXPECT_TRUE(Driver::Shows("00:59:56"));
 
-    Reopen(Record().FreeOneGetTime, kHour - 3);
+    Reopen(claim, 60);
+    Tap({"GiftsTab"});
+    EXPECT_TRUE(Driver::Shows("00:58:59")) << "as the countdown at the claim would read now";
+    Reopen(claim, kHour - 3);
     Tap({"GiftsTab"});
     EXPECT_TRUE(Driver::Shows("00:00:02"));
     EXPECT_FALSE(Driver::CanTap("Hourly/Collect"));
