@@ -66,7 +66,7 @@ void DataFolder::WriteLog(Log::Level level, std::string_view text) const {
     if (fs::file_size(file, error) > kLargestLog && !error) fs::rename(file, path + "/log.old.txt", error);
     constexpr const char* kLabels[] = {"info  ", "error ", "FAULT "};
     std::ofstream(file, std::ios::app)
-        << kLabels[static_cast<int>(level)] << text.substr(0, kLongestLine) << '\n';
+        << kLabels[static_cast<int>(level)] << Log::CutAtCharacter(text, kLongestLine) << '\n';
 }
 
 TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "fletchwind-XXXXXX") {

@@ -8,7 +8,8 @@ namespace {
 
 std::string Listed(const Parameters& parameters) {
     std::string text;
-    for (const auto& [key, value] : parameters) text += fmt::format(" {}={}", key, value);
+    for (const auto& [key, value] : parameters)
+        text += fmt::format(" {}={}", Log::Outside(key), Log::Outside(value));
     return text;
 }
 

@@ -13,6 +13,25 @@ std::string WithoutLastCharacter(const std::string& text) {
     return {text.begin(), start == text.rend() ? text.begin() : start.base() - 1};
 }
 
+// Leaves out the characters that no font can draw, so that none is kept only to be shown as a box, and bytes
+// that are not UTF-8. Controls stay: they are drawn as blanks.
+std::string Drawable(std::string_view typed) {
+    constexpr std::string_view kReplacement = "\uFFFD";
+    Fonts& fonts = Services::Get<Fonts>();
+    std::string kept;
+    while (!typed.empty()) {
+        std::size_t length = 1;
+        while (length < typed.size() && (typed[length] & 0xc0) == 0x80) ++length;
+        const std::string_view bytes = typed.substr(0, length);
+        const std::u32string characters = DecodeUtf8(bytes);
+        const char32_t character = characters[0];
+        const bool isCharacter = characters.size() == 1 && (character != 0xfffd || bytes == kReplacement);
+        if (isCharacter && (character < ' ' || fonts.Has(character))) kept += bytes;
+        typed.remove_prefix(length);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Button::Alter(Brush& brush) const {
@@ -74,7 +93,7 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::Type(std::string_view typed) {
-    std::string longer = text + std::string(typed);
+    std::string longer = text + Drawable(typed);
     while (limit > 0 && DecodeUtf8(longer).size() > limit) longer = WithoutLastCharacter(longer);
     SetText(longer);
 }

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMeasuringSize = 500;
 constexpr char32_t kReplacement = 0xfffd;
+// Opened as they are first needed, in this order.
+constexpr std::string_view kFontFiles[] = {"main", "fallback", "symbols"};
+// Its box stands for a character that no font has.
+constexpr std::size_t kBoxFont = 1;
 
 // Cuts the empty rows away; gives how many there were at the top.
 int TrimRows(Picture& picture) {
@@ -67,10 +71,21 @@ Fonts::Font Fonts::Open(std::string_view file) {
     return font;
 }
 
+std::optional<std::size_t> Fonts::FontHaving(char32_t character) {
+    for (std::size_t index = 0; index < std::size(kFontFiles); ++index) {
+        if (index == fonts.size()) fonts.push_back(Open(kFontFiles[index]));
+        if (TTF_GlyphIsProvided32(fonts[index].get(), character)) return index;
+    }
+    return std::nullopt;
+}
+
+bool Fonts::Has(char32_t character) {
+    return FontHaving(character).has_value();
+}
+
 TTF_Font* Fonts::FontFor(char32_t character, int pixelSize, int outline) {
-    const bool needsFallback = !TTF_GlyphIsProvided32(fonts[0].get(), character);
-    if (needsFallback && fonts.size() == 1) fonts.push_back(Open("fallback"));
-    TTF_Font* font = fonts[needsFallback].get();
+    const std::size_t index = FontHaving(character).value_or(kBoxFont);
+    TTF_Font* font = fonts[index].get();
     TTF_SetFontOutline(font, outline);
     TTF_SetFontSize(font, pixelSize);
     return font;

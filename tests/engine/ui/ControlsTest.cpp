@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Layouts.h"
 #include "support/RuntimeTest.h"
 #include "support/SamplePage.h"
@@ -195,6 +196,18 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
     for (int i = 0; i < 10; ++i) Hit(Key::Backspace);
     Tap(Middle(*page.play));
     EXPECT_THAT(Heard(), ElementsAre("name ", "click Play"));
+}
+
+TEST_F(ControlsTest, AFieldLeavesOutWhatNoFontCanDraw) {
+    Tap(Middle(*page.field));
+    // Emoji and symbols come from a font of their own, a private-use character from none, and a stray
+    // byte is no character at all.
+    Type("😀\U0010fffd弓★\xff\xe5\xbc\t");
+    Hit(Key::Enter);
+    EXPECT_EQ(page.field->GetText(), "Rob😀弓★\t");
+    Fonts& fonts = Services::Get<Fonts>();
+    EXPECT_TRUE(fonts.Has(U'😀') && fonts.Has(U'弓') && fonts.Has(U'W'));
+    EXPECT_FALSE(fonts.Has(0x10fffd));
 }
 
 TEST_F(ControlsTest, ADragScrollsInPlaceOfAClickAndAFlickGlidesToTheEnd) {

@@ -22,7 +22,8 @@ std::optional<SaveData> TryRead(const std::string& file) {
     try {
         return IOHelper::GetData(file);
     } catch (const std::exception& error) {
-        Log::Error("{} is unusable: {}", file, error.what());
+        // A damaged file's bytes may be quoted in the error.
+        Log::Error("{} is unusable: {}", file, Log::Outside(error.what()));
         return std::nullopt;
     }
 }

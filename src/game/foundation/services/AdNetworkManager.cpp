@@ -21,7 +21,7 @@ void LogEvent(const AdEvent& event) {
         "show failed",          "clicked", "ended",       "rewarded", "closed"};
     Log::Info("{} {}{}", event.format == AdEvent::Format::Video ? "Rewarded video" : "Interstitial",
               kKinds.at(static_cast<int>(event.kind)),
-              event.text.empty() ? "" : fmt::format(": {} {}", event.number, event.text));
+              event.text.empty() ? "" : fmt::format(": {} {}", event.number, Log::Outside(event.text)));
 }
 
 void SendAdEvent(const std::string& id) {

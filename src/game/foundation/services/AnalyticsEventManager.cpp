@@ -20,7 +20,7 @@ void DeepLink::OnFirstFrame() {
 
 void DeepLink::ReceiveURI(const std::string& uri) {
     Log::SetEnabled(true);
-    Log::Info("收到DeepLink回调{}", uri);
+    Log::Info("收到DeepLink回调{}", Log::Outside(uri));
     Log::SetEnabled(false);
     if (!uri.empty() && FirstTime(Record().HaveGetNewDeep))
         AnalyticsEventManager::Instance().AnalyticsEvent("deepLink", {{"link", uri}});

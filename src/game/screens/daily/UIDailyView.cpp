@@ -1,5 +1,7 @@
 #include "game/screens/daily/UIDailyView.h"
 
+#include <cmath>
+
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/FirstScript.h"
 #include "game/foundation/flow/GameManager.h"
@@ -79,6 +81,7 @@ Routine UIDailyView::waitToGetTime() {
     GetContinue = Game().CanGetTime;
     if (!GetContinue) co_return;
     nowtime = Game().nowTime;
+    nowtimeArrival = Time::Real();
     StartTime();
     RotateImage->SetActive(false);
     FreshFreeAll();
@@ -156,10 +159,15 @@ void UIDailyView::ShowCoinWait(double secondsLeft) const {
     text_Time->SetText(fmt::format("{:02}:{:02}:{:02}", whole / kHour, whole / 60 % 60, whole % 60));
 }
 
+DateTime UIDailyView::Now() const {
+    DateTime now = nowtime;
+    now.ticks += std::llround((Time::Real() - nowtimeArrival) * DateTime::kTicksPerSecond);
+    return now;
+}
+
 Routine UIDailyView::waitToStartTime() const {
-    const double start = Time::Real();
     while (true) {
-        const double left = kHour - nowtime.SecondsSince(Record().FreeOneGetTime) - (Time::Real() - start);
+        const double left = kHour - Now().SecondsSince(Record().FreeOneGetTime);
         ShowCoinWait(left);
         if (left <= 0) co_return;
         co_await NextFrame();
@@ -199,7 +207,8 @@ void DailyViewHandler::Daily() const {
 void DailyViewHandler::FreeGet() const {
     PlaySound(AudioType::Click);
     Pay(UIDailyView::kHourlyCoins, false);
-    Record().FreeOneGetTime = Game().nowTime;
+    // The hour runs from the claim, not from the page's opening.
+    Record().FreeOneGetTime = View->Now();
     View->NewFresh();
 }
 

@@ -29,6 +29,8 @@ public:
     void NewFresh() { Start(waitToStartTime2()); }
     // The claim button once nothing is left of the wait, the countdown until then.
     void ShowCoinWait(double secondsLeft) const;
+    // The network time of this opening, advanced by the time passed since it arrived.
+    DateTime Now() const;
 
     void Back() const { OnClickBack(); }
     void Free() const { OnClickFree(); }
@@ -65,6 +67,8 @@ private:
     std::vector<Ref<SceneObject>> DailyItem, FreeItem;
     std::vector<Ref<Button>> FreeButton;
     DateTime nowtime = DateTime::Of(1970, 1, 1);
+    // When `nowtime` arrived, on the real-time clock.
+    double nowtimeArrival = 0;
     // A valid time arrived for this opening.
     bool GetContinue = false;
     // The gift and the day being claimed.

@@ -1,5 +1,7 @@
 #include "game/screens/daily/UIGiftBoxView.h"
 
+#include <utility>
+
 #include "game/foundation/core/Numbers.h"
 #include "game/foundation/flow/AudioManager.h"
 #include "game/foundation/flow/GameManager.h"
@@ -18,8 +20,11 @@ constexpr float kPrizeShowSeconds = 2;
 }  // namespace
 
 bool UIGiftBoxView::IsDue(DateTime now) {
+    // The year and the day of the year are one date: a stored day later than today, as after the clock
+    // was set back, is not due.
     const DateTime last = Record().GiftGetTime;
-    return (last.DayOfYear() < now.DayOfYear() || last.Year() < now.Year()) && now.Hour() >= kNoon;
+    return std::pair(last.Year(), last.DayOfYear()) < std::pair(now.Year(), now.DayOfYear()) &&
+           now.Hour() >= kNoon;
 }
 
 void UIGiftBoxView::OnEnable() {

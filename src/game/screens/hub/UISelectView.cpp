@@ -203,7 +203,7 @@ void UISelectView::Mission() const {
 
 void UISelectView::Plug_in() {
     if (!RunDeveloperCommand(InputField->GetText())) {
-        return Log::Error("Bad number in the developer command {}", InputField->GetText());
+        return Log::Error("Bad number in the developer command {}", Log::Outside(InputField->GetText()));
     }
     InputField->SetText("");
     WriteAmounts();

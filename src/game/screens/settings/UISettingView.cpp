@@ -86,7 +86,7 @@ void SettingViewHandler::CloseView() const {
     const bool isRenamed = !typed.empty() && typed != Record().PlayerName;
     if (isRenamed) {
         Record().PlayerName = typed;
-        GameManager::ShowDebug(typed);
+        GameManager::ShowDebug(Log::Outside(typed));
     }
     PlaySound(AudioType::Click);
     GetUI<UISelectView>()->SetAvatar(isRenamed ? 1 : 0);

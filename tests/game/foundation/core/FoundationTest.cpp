@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/platform/Sdks.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -184,6 +185,17 @@ TEST_F(FoundationTest, ALinkIsReportedOncePerInstallationAndSilencesTheLog) {
         EXPECT_EQ(static_cast<const Tracker&>(tracker).sent, expected);
         EXPECT_FALSE(Log::IsEnabled());
     }
+}
+
+TEST_F(FoundationTest, ALinkIsLoggedOnALineOfItsOwnWithItsControlsEscaped) {
+    setup.game.link = "fletchwind://a\nFAULT forged\x1b[2J\u202egnp.exe";
+    setup.game.dataFolder = folder.Path();
+    Launch();
+    driver->Wait(0.1f);
+    const std::string log = Files::Read(folder.Path() + "/log.txt").value();
+    EXPECT_THAT(log,
+                testing::HasSubstr("收到DeepLink回调fletchwind://a\\nFAULT forged\\x1b[2J\\u202egnp.exe\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("\nFAULT")));
 }
 
 TEST_F(FoundationTest, ARecyclingListFollowsItsScrollAndAListenerHearsOnlyDragsToTheRight) {

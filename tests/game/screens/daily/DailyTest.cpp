@@ -91,15 +91,22 @@ TEST_F(DailyTest, GiftsComeInTurnAndOnceADay) {
     EXPECT_EQ(Record().PlayerGold, 2000);
 }
 
-TEST_F(DailyTest, TheFreeCoinsComeBackAfterAnHour) {
+TEST_F(DailyTest, TheFreeCoinsComeBackAnHourAfterTheClaim) {
     EnterWithSignInDue();
-    Tap({"GiftsTab", "Hourly/Collect"});
+    Tap({"GiftsTab"});
+    driver->Wait(5 * 60);
+    Tap({"Hourly/Collect"});
+    const DateTime claim = DateTime::FromUnixMilliseconds(WallClock::Now()).value();
     EXPECT_EQ(Record().PlayerGold, 100);
+    EXPECT_NEAR(Record().FreeOneGetTime.SecondsSince(claim), 0, 0.1) << "the claim, not the opening";
     EXPECT_TRUE(Driver::Shows("00:59:59"));
     driver->Wait(3.5f);
     EXPECT_TRUE(Driver::Shows("00:59:56"));
 
-    Reopen(Record().FreeOneGetTime, kHour - 3);
+    Reopen(claim, 60);
+    Tap({"GiftsTab"});
+    EXPECT_TRUE(Driver::Shows("00:58:59")) << "as the countdown at the claim would read now";
+    Reopen(claim, kHour - 3);
     Tap({"GiftsTab"});
     EXPECT_TRUE(Driver::Shows("00:00:02"));
     EXPECT_FALSE(Driver::CanTap("Hourly/Collect"));
@@ -114,7 +121,13 @@ TEST_F(DailyTest, TheBoxIsDueFromNoonOfALaterDay) {
         {"2030-03-10T09:00:00", "2030-03-10T13:00:00", false},
         {"2030-03-09T13:00:00", "2030-03-10T11:59:59", false},
         {"2030-03-09T13:00:00", "2030-03-10T12:00:00", true},
-        {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false}};
+        {"2030-03-11T13:00:00", "2030-03-10T13:00:00", false},
+        {"2030-12-31T13:00:00", "2031-01-01T12:00:00", true},
+        {"2030-06-01T13:00:00", "2031-01-01T12:00:00", true},
+        {"2030-02-01T13:00:00", "2031-01-15T12:00:00", true},
+        // The clock set back across a new year.
+        {"2031-01-01T13:00:00", "2030-12-31T13:00:00", false},
+        {"2031-06-01T13:00:00", "2030-12-31T13:00:00", false}};
     for (const auto& [last, now, isDue] : cases) {
         Record().GiftGetTime = At(last);
         EXPECT_EQ(UIGiftBoxView::IsDue(At(now)), isDue) << last << " " << now;

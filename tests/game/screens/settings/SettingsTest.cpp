@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "game/screens/hub/HubTest.h"
 #include "game/screens/settings/UISettingView.h"
 
@@ -35,6 +36,8 @@ TEST_F(SettingsTest, WhatWasBoughtAndChosenIsThereAfterARestart) {
     Tap({"Settings", "Music/Switch", "Avatar", "4/Button", "4/SelectButton", "Done", "Profile/Name"});
     driver->Type(name);
     Tap({"Close"});
+    EXPECT_THAT(Files::Read(folder.Path() + "/log.txt").value(),
+                testing::HasSubstr(R"(error 弓箭手 "O'Neil" \\ {0}\t\x01WWW)"));
 
     driver.reset();
     driver.emplace(setup);
