@@ -65,6 +65,38 @@ TEST_F(SaveTest, AFirstLaunchWritesTheFirstLaunchRecord) {
             R"("ShowAdTimes":0,"nowCountry":""})");
 }
 
+TEST_F(SaveTest, ALocalTimeKeepsTheOffsetOfItsInstantAcrossDaylightSavingChanges) {
+    setenv("TZ", "Europe/Berlin", true);
+    const auto clockAt = [](std::string_view universal) {
+        return std::llround(DateTime::Parse(universal)->SecondsSince(DateTime::Of(1970, 1, 1)) * 1000);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        // The hour that the end of summer time repeats, and either side of the hour that its start skips.
+        {"2029-10-28T00:30:00Z", "2029-10-28T02:30:00+02:00"},
+        {"2029-10-28T01:30:00Z", "2029-10-28T02:30:00+01:00"},
+        {"2029-03-25T00:30:00Z", "2029-03-25T01:30:00+01:00"},
+        {"2029-03-25T01:30:00Z", "2029-03-25T03:30:00+02:00"},
+    };
+    std::vector<DateTime> read;
+    for (const auto& [universal, local] : cases) {
+        for (const std::string& old : {file, Files::PreviousOf(file)}) std::filesystem::remove(old);
+        setup.clock = clockAt(universal);
+        Launch();
+        OpenSsl("-d", file, plain);
+        const std::string json = Files::Read(plain).value();
+        const std::size_t start = json.find(R"("LastCupTime":")") + 15;
+        EXPECT_EQ(json.substr(start, json.find('"', start) - start), local);
+        driver.reset();
+        Launch();
+        read.push_back(Record().LastCupTime);
+        EXPECT_EQ(read.back().ToString(), local);
+        driver.reset();
+    }
+    EXPECT_EQ(std::tuple(read[1].SecondsElapsedSince(read[0]), read[1].SecondsSince(read[0])),
+              std::tuple(3600., 0.));
+    EXPECT_EQ(read[3].SecondsElapsedSince(read[2]), 3600.);
+}
+
 TEST_F(SaveTest, AShortOrOutOfRangeRecordFromAnotherWriterIsCompleted) {
     setenv("TZ", "UTC", true);
     WriteSave(
