@@ -49,7 +49,7 @@ void CopyAside(const std::string& file) {
     const std::string name = NameAside(file);
     std::error_code error;
     std::filesystem::copy_file(file, name, error);
-    Log::Error("Its original text is kept as {}: {}", name, error.message());
+    Log::Error("The original {} is kept as {}: {}", file, name, error.message());
 }
 
 SaveData Load() {
