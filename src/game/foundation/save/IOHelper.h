@@ -21,8 +21,9 @@ std::optional<SaveData> GetData(const std::string& fileName, Unreadable* unreada
 std::string SerializeObject(SaveData pObject);
 // Members match by name, exactly or else in any letter case. A missing one keeps its zero value, and one that
 // is not of its member's kind its first-launch value. Inside lists, maps and records, what is not of its kind
-// keeps the value of a new entry, or an entry of missions, equipment or stages without a readable id is left
-// out. Whatever was not read is listed in `unreadable`. Only a text that is not a JSON object throws.
+// keeps the value of a new entry; a mission without a readable id, and an item of equipment or a PvP stage
+// that does not read whole, are left out, for the start-up to give afresh. Whatever was not read is listed in
+// `unreadable`. Only a text that is not a JSON object throws.
 SaveData DeserializeObject(std::string_view pString, Unreadable* unreadable = nullptr);
 std::string RijndaelEncrypt(std::string_view pString, std::string_view pKey);
 std::string RijndaelDecrypt(std::string_view pString, std::string_view pKey);
