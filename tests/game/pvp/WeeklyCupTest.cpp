@@ -15,14 +15,19 @@ protected:
     ~WeeklyCupTest() override { driver.reset(); }
 
     // Starts a cup, quits, and comes back to the same save with the clock that much later.
-    void ComeBackAfter(std::int64_t seconds, int cupPoints) {
-        playtest::Setup setup;
-        setup.game.dataFolder = folder.Path();
+    void ComeBackAfter(std::int64_t seconds, int cupPoints, playtest::Setup setup = {}) {
+        if (setup.game.dataFolder.empty()) setup.game.dataFolder = folder.Path();
         EnterWith(cupPoints, 0, setup);
         driver.reset();
         setup.clock += seconds * 1000;
         driver.emplace(setup);
         playtest::EnterHub(*driver);
+        driver->Wait(8);
+        // What days away have left waiting over the map.
+        for (const char* button : {"Ok", "Close"}) {
+            if (Driver::CanTap(button)) Tap({button});
+            driver->Wait(1);
+        }
     }
 
     static void LeaveSeconds(std::int64_t seconds) {
@@ -47,12 +52,6 @@ protected:
 
 TEST_F(WeeklyCupTest, AWeekLaterItPaysTenCoinsAPointOnceAndStartsAnew) {
     ComeBackAfter(kWeek, 37);
-    driver->Wait(8);
-    // What a week away has left waiting over the map.
-    for (const char* button : {"Ok", "Close"}) {
-        if (Driver::CanTap(button)) Tap({button});
-        driver->Wait(1);
-    }
     const int gold = Record().PlayerGold;
     OpenCup();
     const auto oldNames = Column(&ItemScript::Name);
@@ -81,6 +80,34 @@ TEST_F(WeeklyCupTest, TheCountdownRunsAtEachOpeningUntilTheEndPage) {
     EXPECT_FALSE(Driver::CanTap("Claim"));
     driver->Wait(2);
     EXPECT_TRUE(Driver::CanTap("Claim"));
+}
+
+TEST_F(WeeklyCupTest, AcrossADaylightSavingChangeTheCupLastsItsSecondsAndNotItsClockReadings) {
+    setenv("TZ", "Europe/Berlin", true);
+    const auto clockAt = [](std::string_view universal) {
+        return std::llround(DateTime::Parse(universal)->SecondsSince(DateTime::Of(1970, 1, 1)) * 1000);
+    };
+    // Summer time begins on 31 March 2030 and ends on 27 October.
+    const std::tuple<const char*, std::int64_t, bool> cases[] = {
+        {"2030-03-28T12:00:00Z", kWeek - 10 * kMinute, false},
+        {"2030-03-28T12:00:00Z", kWeek + 10 * kMinute, true},
+        {"2030-10-24T12:00:00Z", kWeek - 10 * kMinute, false},
+        {"2030-10-24T12:00:00Z", kWeek + 10 * kMinute, true},
+    };
+    for (const auto& [start, later, isOver] : cases) {
+        const TemporaryFolder data;
+        playtest::Setup setup;
+        setup.game.dataFolder = data.Path();
+        setup.clock = clockAt(start);
+        ComeBackAfter(later, 37, setup);
+        OpenCup();
+        EXPECT_EQ(Driver::CanTap("Claim"), isOver) << start << " + " << later;
+        if (!isOver) {
+            EXPECT_THAT(GetUI<UIRankingView>()->text_ShowTime->GetText(),
+                        testing::MatchesRegex("00d:00h:0.m"));
+        }
+        driver.reset();
+    }
 }
 
 TEST_F(WeeklyCupTest, ThePlayerGoesAheadOfAnEqualAndIsUnlistedBelowAll) {

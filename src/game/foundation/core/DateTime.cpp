@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Time.h"
@@ -34,16 +35,19 @@ std::optional<DateTime> LocalAt(std::int64_t universalTicks) {
     std::tm fields{};
     tzset();
     localtime_r(&seconds, &fields);
-    return Checked(universalTicks + fields.tm_gmtoff * kTicks, DateTime::Zone::Local);
+    std::optional<DateTime> date = Checked(universalTicks + fields.tm_gmtoff * kTicks, DateTime::Zone::Local);
+    if (date) date->offsetSeconds = static_cast<std::int32_t>(fields.tm_gmtoff);
+    return date;
 }
 
 std::string ZoneText(const DateTime& date) {
     if (date.zone != DateTime::Zone::Local) return date.zone == DateTime::Zone::Universal ? "Z" : "";
-    std::tm fields = Calendar(date);
-    fields.tm_isdst = -1;
-    std::mktime(&fields);
-    const long minutes = std::abs(fields.tm_gmtoff) / 60;
-    return fmt::format("{}{:02}:{:02}", fields.tm_gmtoff < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    const int minutes = std::abs(date.offsetSeconds) / 60;
+    return fmt::format("{}{:02}:{:02}", date.offsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+std::int64_t UniversalTicks(const DateTime& date) {
+    return date.ticks - std::int64_t{date.offsetSeconds} * kTicks;
 }
 
 }  // namespace
@@ -83,6 +87,11 @@ std::string DateTime::ToString() const {
     fraction.erase(fraction.find_last_not_of(".0") + 1);
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", Year(), Month(), Day(), Hour(),
                        Calendar(*this).tm_min, Second(), fraction, ZoneText(*this));
+}
+
+double DateTime::SecondsElapsedSince(DateTime earlier) const {
+    if (zone == Zone::None || earlier.zone == Zone::None) return SecondsSince(earlier);
+    return static_cast<double>(UniversalTicks(*this) - UniversalTicks(earlier)) / kTicks;
 }
 
 int DateTime::Year() const {

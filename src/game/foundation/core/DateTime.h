@@ -8,7 +8,9 @@
 
 namespace game {
 
-// A reading of a clock. Differences are differences of the readings, whatever their zones.
+// A reading of a clock. `SecondsSince` is the difference of the readings, whatever their zones; a local
+// reading also keeps its offset from universal time, as it was at that instant, so that it is written
+// and measured the same in an hour that a daylight-saving change repeats.
 struct DateTime {
     enum class Zone { None, Local, Universal };
 
@@ -31,11 +33,15 @@ struct DateTime {
     double SecondsSince(DateTime earlier) const {
         return static_cast<double>(ticks - earlier.ticks) / kTicksPerSecond;
     }
+    // The time that passed between the two instants. A reading without a zone is taken in the other's.
+    double SecondsElapsedSince(DateTime earlier) const;
     bool operator==(const DateTime&) const = default;
 
     // Since the year 1 began.
     std::int64_t ticks = 0;
     Zone zone = Zone::None;
+    // Of a local reading: how far its clock was ahead of universal time at that instant.
+    std::int32_t offsetSeconds = 0;
 };
 
 }  // namespace game

@@ -72,11 +72,16 @@ void GameManager::LoadTables() {
 
 void GameManager::CompleteLists() const {
     SaveData& record = Record();
-    // The mission panel reads table and record by the same index.
+    // The mission panel reads table and record by the same index. Missions that the table does not know,
+    // kept by another build, follow, so that they come back to that build as they were.
     std::vector<TaskData> missions;
     for (const TaskReward& row : taskRewards) {
         const TaskData* saved = FindRow(record.taskDatas, &TaskData::TaskID, row.TaskID);
         missions.push_back(saved ? *saved : TaskData{row.TaskID});
+    }
+    for (const TaskData& saved : record.taskDatas) {
+        const bool isKnown = FindRow(taskRewards, &TaskReward::TaskID, saved.TaskID) != nullptr;
+        if (!isKnown && !FindRow(missions, &TaskData::TaskID, saved.TaskID)) missions.push_back(saved);
     }
     record.taskDatas = std::move(missions);
     PadTo(record.DailyGet, kSignInDays);

@@ -82,6 +82,8 @@ const RealTaskReward& TaskMananger::DataSet(int index) {
 bool TaskMananger::GetIsFinish() {
     int shown = 0;
     for (const TaskData& mission : TaskDatas()) {
+        // One that another build keeps is not this build's to offer.
+        if (!FindRow(Game().taskRewards, &TaskReward::TaskID, mission.TaskID)) continue;
         TaskStatusSet(mission.TaskID);
         if (mission.isOpen || mission.isget || ++shown > kShownMissions) continue;
         if (mission.nowProgress >= TargetOf(mission.TaskID)) return true;

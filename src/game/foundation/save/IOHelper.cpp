@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -54,27 +55,96 @@ const Json* Member(const Json& object, const char* name) {
     return nullptr;
 }
 
+// The column without which an entry of a list means nothing: a mission or an item of equipment.
 template <class T>
-void Read(const Json& json, T& value) {
-    if (json.is_null()) return;
+constexpr std::string_view IdentityOf() {
+    if constexpr (std::is_same_v<T, TaskData>) return "TaskID";
+    if constexpr (std::is_same_v<T, WeaponData>) return "id";
+    return "";
+}
+
+// Entries that are left out unless every column reads; the start-up then gives them afresh, as to a new
+// record. A mission or a ranked NPC keeps the rest, so that a claimed reward is not paid twice.
+template <class T>
+constexpr bool kIsReadWhole = std::is_same_v<T, WeaponData> || std::is_same_v<T, PvPLevelDats>;
+
+// Reads what the text holds into `value`, which keeps what it had where the text holds nothing (null
+// included). False when the text is not of the value's kind; then `value` is untouched. Inside a list, a map
+// or a record, what is not of its kind is noted under its path in `unreadable` and the rest is taken: a
+// number or a column keeps the value of a new entry, and an entry that cannot be told apart is left out.
+template <class T>
+bool Read(const Json& json, T& value, const std::string& path, Unreadable& unreadable) {
+    if (json.is_null()) return true;
     if constexpr (HasColumns<T>) {
+        if (!json.is_object()) return false;
+        bool isWhole = true;
         ForEachColumn(value, [&](const char* name, auto& field) {
-            if (const Json* member = Member(json, name)) Read(*member, field);
+            const std::string fieldPath = fmt::format("{}.{}", path, name);
+            const Json* member = Member(json, name);
+            const bool isRead = !member || Read(*member, field, fieldPath, unreadable);
+            if (name == IdentityOf<T>() && (!member || member->is_null())) isWhole = false;
+            if (isRead) return;
+            if (kIsReadWhole<T> || name == IdentityOf<T>()) {
+                isWhole = false;
+            } else {
+                unreadable.push_back(fieldPath);
+            }
         });
+        return isWhole;
     } else if constexpr (IsList<T>) {
-        for (const Json& item : json.get_ref<const Json::array_t&>()) Read(item, value.emplace_back());
+        if (!json.is_array()) return false;
+        for (int index = 0; const Json& item : json.get_ref<const Json::array_t&>()) {
+            const std::string itemPath = fmt::format("{}[{}]", path, index++);
+            if (Read(item, value.emplace_back(), itemPath, unreadable)) continue;
+            unreadable.push_back(itemPath);
+            // A number keeps its place, so that the medals after it stay with their levels.
+            if constexpr (HasColumns<typename T::value_type>) value.pop_back();
+        }
     } else if constexpr (std::is_same_v<T, StageMap>) {
-        for (const auto& [key, item] : json.get_ref<const Json::object_t&>())
-            Read(item, value[ParseInt(key).value()]);
+        if (!json.is_object()) return false;
+        for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
+            const std::string itemPath = fmt::format("{}.{}", path, key);
+            typename T::mapped_type stage;
+            const std::optional<int> number = ParseInt(key);
+            if (number && Read(item, stage, itemPath, unreadable)) {
+                value[*number] = stage;
+            } else {
+                unreadable.push_back(itemPath);
+            }
+        }
     } else if constexpr (std::is_same_v<T, DateTime>) {
-        value = DateTime::Parse(json.get<std::string>()).value();
-    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        const std::optional<DateTime> date =
+            json.is_string() ? DateTime::Parse(json.get<std::string>()) : std::nullopt;
+        if (!date) return false;
+        value = *date;
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>> || std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return false;
         value = json.get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return false;
+        value = json.get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
+        if (!json.is_number()) return false;
         value = static_cast<int>(std::clamp<double>(json.get<double>(), INT_MIN, INT_MAX));
     } else {
-        value = json.get<T>();
+        static_assert(std::is_same_v<T, float>);
+        if (!json.is_number()) return false;
+        value = json.get<float>();
     }
+    return true;
+}
+
+// Gives the record's member `name` its first-launch value.
+void TakeFirstLaunchValue(SaveData& record, const SaveData& firstLaunch, const char* name) {
+    SaveData source = firstLaunch;
+    ForEachColumn(record, [&](const char* column, auto& field) {
+        if (std::strcmp(column, name) != 0) return;
+        ForEachColumn(source, [&](const char* sourceColumn, auto& sourceField) {
+            if constexpr (std::is_same_v<decltype(field), decltype(sourceField)>) {
+                if (std::strcmp(sourceColumn, name) == 0) field = sourceField;
+            }
+        });
+    });
 }
 
 }  // namespace
@@ -99,22 +169,30 @@ void SetData(const std::string& fileName, const SaveData& pObject) {
     Files::WriteSafely(fileName, RijndaelEncrypt(SerializeObject(pObject), BuildSettings::kSaveKey));
 }
 
-std::optional<SaveData> GetData(const std::string& fileName) {
+std::optional<SaveData> GetData(const std::string& fileName, Unreadable* unreadable) {
     const std::optional<std::string> text = Files::Read(fileName);
     if (!text) throw Fault("Cannot read {}", fileName);
     if (text->empty()) return std::nullopt;
-    return DeserializeObject(RijndaelDecrypt(*text, BuildSettings::kSaveKey));
+    return DeserializeObject(RijndaelDecrypt(*text, BuildSettings::kSaveKey), unreadable);
 }
 
 std::string SerializeObject(SaveData pObject) {
     return Write(pObject).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-SaveData DeserializeObject(std::string_view pString) {
+SaveData DeserializeObject(std::string_view pString, Unreadable* unreadable) {
     const Json json = Json::parse(pString, nullptr, false);
     if (!json.is_object()) throw Fault("The text is not a JSON object");
+    Unreadable notes;
     SaveData record;
-    Read(json, record);
+    const SaveData firstLaunch = SaveData::GetDefaultSaveData();
+    ForEachColumn(record, [&](const char* name, auto& field) {
+        const Json* member = Member(json, name);
+        if (!member || Read(*member, field, name, notes)) return;
+        TakeFirstLaunchValue(record, firstLaunch, name);
+        notes.emplace_back(name);
+    });
+    if (unreadable) *unreadable = std::move(notes);
     return record;
 }
 

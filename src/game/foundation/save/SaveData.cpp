@@ -1,5 +1,7 @@
 #include "game/foundation/save/SaveData.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -18,9 +20,9 @@ namespace {
 constexpr int kPvpStageCount = 8;
 constexpr int kStreakThatWears = 5;
 
-std::optional<SaveData> TryRead(const std::string& file) {
+std::optional<SaveData> TryRead(const std::string& file, IOHelper::Unreadable* unreadable = nullptr) {
     try {
-        return IOHelper::GetData(file);
+        return IOHelper::GetData(file, unreadable);
     } catch (const std::exception& error) {
         // A damaged file's bytes may be quoted in the error.
         Log::Error("{} is unusable: {}", file, Log::Outside(error.what()));
@@ -29,18 +31,39 @@ std::optional<SaveData> TryRead(const std::string& file) {
 }
 
 // Under a name that nothing has, so that whatever could still be rescued from it is never overwritten.
-void MoveAside(const std::string& file) {
-    if (!IOHelper::IsFileExists(file)) return;
+std::string NameAside(const std::string& file) {
     std::string name;
     for (int number = 1; std::filesystem::exists(name = fmt::format("{}.damaged{}", file, number));) ++number;
+    return name;
+}
+
+void MoveAside(const std::string& file) {
+    if (!IOHelper::IsFileExists(file)) return;
+    const std::string name = NameAside(file);
     std::error_code error;
     std::filesystem::rename(file, name, error);
     Log::Error("The damaged {} is kept as {}: {}", file, name, error.message());
 }
 
+// The file stays in place, so that a run that ends before its first save reads it the same way again.
+void CopyAside(const std::string& file) {
+    const std::string name = NameAside(file);
+    std::error_code error;
+    std::filesystem::copy_file(file, name, error);
+    Log::Error("The original {} is kept as {}: {}", file, name, error.message());
+}
+
 SaveData Load() {
     const std::string file = GameDefines::SAVEDATA_FILENAME();
-    if (auto record = TryRead(file)) return *record;
+    IOHelper::Unreadable unreadable;
+    if (auto record = TryRead(file, &unreadable)) {
+        if (!unreadable.empty()) {
+            Log::Error("In {}, these could not be read and start afresh: {}", file,
+                       fmt::join(unreadable, ", "));
+            CopyAside(file);
+        }
+        return *record;
+    }
     MoveAside(file);
     const std::optional<SaveData> previous = TryRead(Files::PreviousOf(file));
     if (!previous) MoveAside(Files::PreviousOf(file));

@@ -48,7 +48,7 @@ void UIRankingView::OnFirstFrame() {
 bool UIRankingView::IsOver() {
     LastTimeSpan = Record().LastCupTime;
     NowTimeSpan = DateTime::Now();
-    totalTime = NowTimeSpan.SecondsSince(LastTimeSpan);
+    totalTime = NowTimeSpan.SecondsElapsedSince(LastTimeSpan);
     return totalTime >= kCupSeconds;
 }
 

@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "engine/core/Files.h"
 #include "engine/platform/BuildSettings.h"
+#include "game/foundation/flow/TaskMananger.h"
 #include "game/foundation/save/IOHelper.h"
 #include "game/foundation/save/SaveManager.h"
 #include "support/PlayTest.h"
@@ -65,6 +67,38 @@ TEST_F(SaveTest, AFirstLaunchWritesTheFirstLaunchRecord) {
             R"("ShowAdTimes":0,"nowCountry":""})");
 }
 
+TEST_F(SaveTest, ALocalTimeKeepsTheOffsetOfItsInstantAcrossDaylightSavingChanges) {
+    setenv("TZ", "Europe/Berlin", true);
+    const auto clockAt = [](std::string_view universal) {
+        return std::llround(DateTime::Parse(universal)->SecondsSince(DateTime::Of(1970, 1, 1)) * 1000);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        // The hour that the end of summer time repeats, and either side of the hour that its start skips.
+        {"2029-10-28T00:30:00Z", "2029-10-28T02:30:00+02:00"},
+        {"2029-10-28T01:30:00Z", "2029-10-28T02:30:00+01:00"},
+        {"2029-03-25T00:30:00Z", "2029-03-25T01:30:00+01:00"},
+        {"2029-03-25T01:30:00Z", "2029-03-25T03:30:00+02:00"},
+    };
+    std::vector<DateTime> read;
+    for (const auto& [universal, local] : cases) {
+        for (const std::string& old : {file, Files::PreviousOf(file)}) std::filesystem::remove(old);
+        setup.clock = clockAt(universal);
+        Launch();
+        OpenSsl("-d", file, plain);
+        const std::string json = Files::Read(plain).value();
+        const std::size_t start = json.find(R"("LastCupTime":")") + 15;
+        EXPECT_EQ(json.substr(start, json.find('"', start) - start), local);
+        driver.reset();
+        Launch();
+        read.push_back(Record().LastCupTime);
+        EXPECT_EQ(read.back().ToString(), local);
+        driver.reset();
+    }
+    EXPECT_EQ(std::tuple(read[1].SecondsElapsedSince(read[0]), read[1].SecondsSince(read[0])),
+              std::tuple(3600., 0.));
+    EXPECT_EQ(read[3].SecondsElapsedSince(read[2]), 3600.);
+}
+
 TEST_F(SaveTest, AShortOrOutOfRangeRecordFromAnotherWriterIsCompleted) {
     setenv("TZ", "UTC", true);
     WriteSave(
@@ -105,10 +139,8 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed) {
                                      good.substr(0, good.size() - 4)};
     for (int i = 0; i < 10; ++i)
         damaged.emplace_back(good)[random.Int(0, good.size())] = static_cast<char>(random.Int(0, 43));
-    for (const char* json : {"[]", R"({"LevelMedal":3})", R"({"taskDatas":[5]})", R"({"GiftGetTime":"soon"})",
-                             R"({"WaveAwardCount":{"x":{}}})"}) {
+    for (const char* json : {"[]", "\"text\"", "{\"PlayerGold\":"})
         damaged.push_back(IOHelper::RijndaelEncrypt(json, BuildSettings::kSaveKey));
-    }
     for (int number = 1; const std::string& text : damaged) {
         std::ofstream(Files::PreviousOf(file)) << good;
         std::ofstream(file) << text;
@@ -117,6 +149,91 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed) {
         EXPECT_EQ(Files::Read(fmt::format("{}.damaged{}", file, number++)), text);
         driver.reset();
     }
+}
+
+TEST_F(SaveTest, AMemberOfAnotherKindKeepsItsFirstLaunchValueAndTheRestIsUsed) {
+    std::string ranking;
+    for (int rank = 2; rank <= 20; ++rank)
+        ranking += fmt::format(R"(,{{"Num":{0},"Name":"N{0}","Score":{0}}})", rank);
+    const std::string json =
+        R"({"PlayerGold":"12","MuteBgm":1,"BgmVolume":"loud","PlayerName":"Robin","NowLevel":40,"BowId":true,)"
+        R"("OldCoinsAdd":[],"PlayerDiamond":77,"FreeOneGetTime":"04/03/2029 05:06","DailyGetTime":20290304,)"
+        R"("GiftGetTime":"2029-03-04T05:06:07Z","LevelMedal":[1,"x",3],"DailyGet":{},)"
+        R"("taskDatas":[{"TaskID":10012,"nowProgress":"four","isget":true},{"TaskID":"x"},5,{"nowProgress":2},)"
+        R"({"TaskID":10013,"nowProgress":6}],"weaponDatas":[{"id":"bow","IsBuy":true},{"id":111,"IsBuy":"yes"},{"id":1,"IsBuy":true}],)"
+        R"("WaveAwardCount":{"x":{"V":1},"2":{"V":"seven","Isopen":true},"3":{"V":9},"4":[]},)"
+        R"("SaveRankPersonList":[{"Num":1,"Name":"Ann","Score":"high"})" +
+        ranking + "]}";
+    IOHelper::Unreadable unreadable;
+    IOHelper::DeserializeObject(json, &unreadable);
+    EXPECT_THAT(unreadable, testing::ElementsAre(
+                                "MuteBgm", "BgmVolume", "PlayerGold", "LevelMedal[1]", "BowId",
+                                "WaveAwardCount.x", "WaveAwardCount.2", "WaveAwardCount.4",
+                                "SaveRankPersonList[0].Score", "taskDatas[0].nowProgress", "taskDatas[1]",
+                                "taskDatas[2]", "taskDatas[3]", "weaponDatas[0]", "weaponDatas[1]",
+                                "OldCoinsAdd", "FreeOneGetTime", "DailyGetTime", "DailyGet"));
+
+    WriteSave(json);
+    const std::string original = Files::Read(file).value();
+    EXPECT_EQ(Launch().Logged("could not be read"), 1);
+    const SaveData& record = Record();
+    EXPECT_EQ(
+        std::tuple(record.PlayerGold, record.MuteBgm, record.BgmVolume, record.BowId, record.OldCoinsAdd,
+                   record.FreeOneGetTime, record.DailyGetTime.Year(), record.DailyGet.size()),
+        std::tuple(0, false, 1.f, 111, 1, DateTime::Of(2019, 1, 1), 2019, 7));
+    EXPECT_EQ(std::tuple(*record.PlayerName, record.NowLevel, record.PlayerDiamond, record.GiftGetTime.Hour(),
+                         record.LevelMedal[0], record.LevelMedal[1], record.LevelMedal[2]),
+              std::tuple("Robin", 40, 77, 5, 1, 0, 3));
+    EXPECT_EQ(std::tuple(record.taskDatas[11].nowProgress, record.taskDatas[11].isget,
+                         record.taskDatas[12].nowProgress, record.taskDatas.size()),
+              std::tuple(0, true, 6, 19));
+    // A stage or an item that does not read whole starts as on a first launch.
+    EXPECT_EQ(std::tuple(record.WaveAwardCount.at(2).Isopen, record.WaveAwardCount.at(3).V,
+                         record.WaveAwardCount.size()),
+              std::tuple(false, 9, 8));
+    EXPECT_EQ(std::tuple(record.SaveRankPersonList[0].Name, record.SaveRankPersonList[0].Score,
+                         record.SaveRankPersonList[19].Score),
+              std::tuple("Ann", 0, 20));
+    EXPECT_EQ(std::tuple(GameManager::GetWeaponData(111)->IsBuy, GameManager::GetWeaponData(1)->IsBuy),
+              std::tuple(true, true));
+    // Kept aside, and in place too until the first save.
+    EXPECT_EQ(Files::Read(file + ".damaged1"), original);
+    EXPECT_EQ(Files::Read(file), original);
+    SaveManager::Save();
+    EXPECT_EQ(Files::Read(file + ".damaged1"), original);
+    driver.reset();
+    EXPECT_EQ(Launch().Logged("could not be read"), 0);
+    EXPECT_EQ(Record().PlayerDiamond, 77);
+}
+
+TEST_F(SaveTest, MissionsThatTheTableDoesNotKnowArePassedOnAfterItsOwn) {
+    WriteSave(
+        R"({"NowLevel":30,"taskDatas":[{"TaskID":10019,"nowProgress":25},)"
+        R"({"TaskID":20001,"nowProgress":5,"isOpen":true,"Data":"kept","isget":true},)"
+        R"({"TaskID":10012,"nowProgress":4},{"TaskID":20001,"nowProgress":1},{"TaskID":7,"nowProgress":2}]})");
+    Launch();
+    const auto missions = [] {
+        std::vector<std::tuple<int, int, bool, std::string, bool>> list;
+        for (const TaskData& mission : Record().taskDatas)
+            list.emplace_back(mission.TaskID, mission.nowProgress, mission.isOpen, mission.Data,
+                              mission.isget);
+        return list;
+    };
+    ASSERT_EQ(missions().size(), 21u);
+    EXPECT_EQ(missions()[11], std::tuple(10012, 4, false, "", false));
+    EXPECT_EQ(missions()[18], std::tuple(10019, 25, false, "", false));
+    const auto list = missions();
+    EXPECT_THAT(
+        std::vector(list.begin() + 19, list.end()),
+        testing::ElementsAre(std::tuple(20001, 5, true, "kept", true), std::tuple(7, 2, false, "", false)));
+    // With this build's own claimed, the hub's red dot looks at the others, and does not offer them.
+    for (TaskData& mission : Record().taskDatas | std::views::take(19)) mission.isOpen = true;
+    EXPECT_FALSE(TaskMananger::GetIsFinish());
+    SaveManager::Save();
+    driver.reset();
+    Launch();
+    EXPECT_EQ(missions().size(), 21u);
+    EXPECT_EQ(missions().back(), std::tuple(7, 2, false, "", false));
 }
 
 TEST_F(SaveTest, WithNoGoodFileAtAllItStartsAgain) {
