@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,31 @@ TEST_F(ShotTest, TheFingersOffsetTurnsTheAimAtARateAndAnEarlyReleaseShootsNothin
     EXPECT_TRUE(Archer::CanDraw());
     EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 70);
     EXPECT_EQ(Hud()->ArrowCount(), 5);
+}
+
+// A ready draw whose finger the system takes away, as when the window loses the focus, plays back as one
+// released over the cancel button does, whether the lift comes while away or came with the focus loss.
+TEST_F(ShotTest, AReadyDrawCutOffByTheBackgroundPlaysBackAndKeepsTheArrow) {
+    for (const bool isLiftedFirst : {false, true}) {
+        Practise(1, false);
+        driver->Press({270, 600});
+        driver->WaitUntil("the shot to be ready", [] { return Game().CanShot; });
+        if (isLiftedFirst) Input::Post({InputEvent::Kind::Release, {270, 600}});
+        driver->SetInBackground(true);
+        if (!isLiftedFirst) Input::Post({InputEvent::Kind::Release, {270, 600}});
+        driver->SetInBackground(false);
+        driver->Step();
+        EXPECT_FALSE(Game().IsCameraChange) << isLiftedFirst;
+        EXPECT_TRUE(Game().IsShoting) << "the draw plays back";
+        driver->WaitUntil("the bow to be lowered", Archer::CanDraw);
+        EXPECT_EQ(Hud()->ArrowCount(), 5);
+        EXPECT_EQ(IconsLeft(), 5);
+        EXPECT_TRUE(Game().ArrowList.empty());
+        EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 70);
+
+        archer->ShootToward({0, 0});
+        EXPECT_EQ(Hud()->ArrowCount(), 4) << "the next draw shoots";
+    }
 }
 
 // A finger that rests where it landed leaves the aim drifting by its small step each frame, and the arrow
