@@ -156,6 +156,26 @@ TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
     }
 }
 
+// Solid scenery whose tag has no rule of its own ends the shot as a miss at once, as the backdrop does, and
+// holds the arrow.
+TEST_F(ShotTest, ScenerysUnlistedTagIsAMissAtOnce) {
+    for (const std::string_view tag : {"", "Gravel"}) {
+        Practise(1, false);
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetTag(tag);
+        wall.SetLocalPosition({0, 16, 120});
+        wall.Add<BoxCollider>(Vec3(60, 60, 8));
+        archer->ShootToward(AnglesTo(wall.Position()));
+
+        EXPECT_EQ(archer->Fallbacks(), 0) << '"' << tag << '"';
+        EXPECT_EQ(Game().ThisNowScore, 0);
+        EXPECT_EQ(IconsLeft(), 4);
+        const SceneObject& arrow = *Game().ArrowList.back();
+        EXPECT_TRUE(arrow.IsActiveInScene());
+        EXPECT_NEAR(arrow.Position().z, 116, 1);
+    }
+}
+
 // A tall window steps the drawn bow aside to keep it in view; the arrows must not follow it.
 TEST_F(ShotTest, AnArrowLeavesFromTheSamePointInATallWindow) {
     Practise(1, false);
@@ -202,7 +222,7 @@ TEST_F(ShotTest, EachArrowUsesOneIconHoweverFastTheBowAndWhateverItHits) {
     EXPECT_EQ(IconsLeft(), 3);
     archer->ShootAt("Something odd");
     EXPECT_EQ(IconsLeft(), 2);
-    EXPECT_EQ(archer->Fallbacks(), 1);
+    EXPECT_EQ(archer->Fallbacks(), 0);
 
     // With nothing at all to hit.
     Scenes::Find("Scenery")->SetActive(false);
