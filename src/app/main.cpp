@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "fletchwind: {}\n", error.what());
+        Window::ShowError(error.what());
         return 1;
     }
 }

@@ -50,6 +50,7 @@ void Runtime::RunFrame() {
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    if (paused) Input::CancelTouch();
     SceneGraph::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 

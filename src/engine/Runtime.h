@@ -14,7 +14,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     void RunFrame();
-    // Tells the components that the app went to the background or came back.
+    // Tells the components that the app went to the background or came back. Going cancels the touch.
     void SetPaused(bool paused);
     // Tells the components that the app is closing. Only the first call counts.
     void Quit();

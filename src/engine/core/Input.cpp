@@ -18,13 +18,16 @@ struct Devices : Service {
     float wheel = 0;
     bool held = false;
     bool changed = false;
+    bool cancelled = false;
 
     void Apply(const InputEvent& event) {
         switch (event.kind) {
             case Kind::Press:
             case Kind::Release:
+            case Kind::Cancel:
                 changed = held != (event.kind == Kind::Press);
                 held = event.kind == Kind::Press;
+                if (changed) cancelled = event.kind == Kind::Cancel;
                 [[fallthrough]];
             case Kind::Move: windowPoint = event.position; break;
             case Kind::Wheel: wheel += event.wheel; break;
@@ -56,6 +59,10 @@ bool Released() {
     return State().changed && !State().held;
 }
 
+bool Cancelled() {
+    return !State().held && State().cancelled;
+}
+
 Vec2 Position() {
     return Screen::FromWindow(State().windowPoint);
 }
@@ -82,6 +89,19 @@ void Advance() {
         devices.Apply(devices.posted.front());
         devices.posted.pop_front();
     }
+}
+
+void CancelTouch() {
+    Devices& devices = State();
+    bool held = devices.held;
+    Vec2 point = devices.windowPoint;
+    for (InputEvent& event : devices.posted) {
+        if (event.kind == Kind::Release) event.kind = Kind::Cancel;
+        if (event.kind == Kind::Press || event.kind == Kind::Cancel) held = event.kind == Kind::Press;
+        if (event.kind == Kind::Press || event.kind == Kind::Move || event.kind == Kind::Cancel)
+            point = event.position;
+    }
+    if (held) devices.posted.push_back({Kind::Cancel, point});
 }
 
 }  // namespace engine::Input

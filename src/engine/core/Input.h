@@ -11,7 +11,8 @@ namespace engine {
 enum class Key { Backspace, Enter, Escape, F, G };
 
 struct InputEvent {
-    enum class Kind { Press, Move, Release, Wheel, Key, Text };
+    // A cancel ends a touch that the system took away: the finger counts as lifted, but what it did is void.
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Key, Text };
 
     Kind kind;
     // Of a press, move or release: window pixels from the top left.
@@ -32,6 +33,8 @@ bool Pressed();
 // From the frame of the press until the one before the release.
 bool Held();
 bool Released();
+// The last touch was cancelled rather than lifted; from its end until the next press.
+bool Cancelled();
 // Screen pixels from the bottom left.
 Vec2 Position();
 float Wheel();
@@ -41,6 +44,9 @@ std::span<const InputEvent> Typing();
 
 // For the runtime: reads posted events, at most one press or release a frame so that no click is lost.
 void Advance();
+// For the runtime, when the app goes to the background: the touch under way, and any lift of it that has
+// been posted but not yet read, become a cancel, as a phone cancels the touches of an app that it pauses.
+void CancelTouch();
 
 }  // namespace Input
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     int targetFrameRate = 60;
     bool runsInBackground = false;
     bool isCursorVisible = true;
+    // Aids for trying scenes out while they are built, which no player should meet: keys that freeze and
+    // resume the moving targets, and a button that starts the tutorial's spotlight again.
+    bool hasDebugAids = false;
 };
 
 }  // namespace engine

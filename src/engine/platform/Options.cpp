@@ -4,6 +4,7 @@
 
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Sdks.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ void Options::AddTo(CLI::App& command) {
     addHost("--store-host", web.storeHost, "Open the store page of this host in the browser");
     command.add_option("--ca-file", caFile, "A further root certificate to trust")->check(CLI::ExistingFile);
     command.add_option("--link", link, "The deep link that started the game")->type_name("URI");
+    command.add_flag("--debug-aids", debugAids,
+                     "For developers: F and G freeze and resume the moving targets, and the tutorial's "
+                     "spotlight has a Test button");
 }
 
 std::optional<int> Options::Parse(CLI::App& command, int argc, char** argv) {
@@ -60,6 +64,7 @@ void Options::Apply() const {
     DataFolder::Open(dataFolder.empty() ? DataFolder::DefaultPath() : dataFolder).TakeLog();
     Services::Get<Web>().settings = web;
     Services::Get<PluginBridge>().link = link;
+    Services::Get<Device>().hasDebugAids = debugAids;
     if (!caFile.empty()) Services::Get<Http>().caFile = caFile;
 }
 

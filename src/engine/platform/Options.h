@@ -24,6 +24,7 @@ struct Options {
     Web::Settings web;
     std::string caFile;
     std::string link;
+    bool debugAids = false;
 };
 
 }  // namespace engine

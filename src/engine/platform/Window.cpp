@@ -99,6 +99,13 @@ Window::Window(const Settings& settings) : video(std::make_unique<Video>()) {
 
 Window::~Window() = default;
 
+void Window::ShowError(const std::string& text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fletchwind", text.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Picture& icon) {
     SDL_SetWindowIcon(video->window, SurfaceOver(icon).get());
 }

@@ -36,6 +36,11 @@ public:
     explicit Window(const Settings& settings);
     ~Window();
 
+    // Says why the game cannot go on in a box on the desktop, for a player who started it from there and
+    // reads no error output; it returns when the box is closed. Where there is no desktop, or drawing was
+    // sent away from the screen, it does nothing.
+    static void ShowError(const std::string& text);
+
     void SetIcon(const Picture& icon);
     void PollEvents();
     bool IsCloseRequested() const { return isCloseRequested; }

@@ -23,10 +23,21 @@ float Quart(float t) {
     return Quad(Quad(t));
 }
 
+// Overshoots by a tenth.
+constexpr float kOvershoot = 1.70158f;
+
+float BackBy(float overshoot, float t) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
 float Back(float t) {
-    // Overshoots by a tenth.
-    constexpr float kOvershoot = 1.70158f;
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    return BackBy(kOvershoot, t);
+}
+
+// Each half of the in-out curve covers half the way, so its swing is deeper, to overshoot the whole way by
+// a tenth as the others do.
+float HalfBack(float t) {
+    return BackBy(kOvershoot * 1.525f, t);
 }
 
 // A fall and three ever lower hops, all under the same gravity.
@@ -65,7 +76,7 @@ float Eased(Ease ease, float t) {
         case Ease::InOutQuart: return InOut(Quart, t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Mirrored(Back, t);
-        case Ease::InOutBack: return InOut(Back, t);
+        case Ease::InOutBack: return InOut(HalfBack, t);
         case Ease::InBounce: return Mirrored(Landing, t);
         case Ease::OutBounce: return Landing(t);
     }

@@ -39,7 +39,7 @@ bool Button(Vec2 corner, Vec2 size, std::string text) {
         brush.Fill(area, brush.atlas->White(), kBlack.WithAlpha(0.7f));
         PaintText(brush, area, text, {.size = size.y * 0.6f}, kWhite);
     });
-    return Input::Released() && area.Contains(Input::Position());
+    return Input::Released() && !Input::Cancelled() && area.Contains(Input::Position());
 }
 
 void Icon(Vec2 corner, Vec2 size, SpritePtr sprite) {

@@ -127,7 +127,8 @@ void Pointer::Drag(Vec2 delta) {
 void Pointer::Release() {
     const Ref<SceneObject> target = std::exchange(pressed, nullptr);
     Send(target, &PointerHandler::OnPointerUp);
-    if (target && PressTargetAt(position) == target) Send(target, &PointerHandler::OnClick);
+    if (target && !Input::Cancelled() && PressTargetAt(position) == target)
+        Send(target, &PointerHandler::OnClick);
     if (std::exchange(isDragging, false)) Send(dragged, &PointerHandler::OnEndDrag);
     dragged = nullptr;
 }

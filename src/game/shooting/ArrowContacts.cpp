@@ -161,6 +161,11 @@ void Arrow::OnSolidContact(const Collision& collision) {
     } else {
         Body().SetVelocity({});
         CanAddPoint = _isFiring = false;
+        // Scenery that no rule knows is where the shot ends, a miss like the backdrop; the arrow stays in it.
+        if (!Tag::IsListed(kind)) {
+            HaveShooting = false;
+            ReportMiss();
+        }
     }
     EndTurn();
 }

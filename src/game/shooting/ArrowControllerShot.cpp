@@ -100,6 +100,8 @@ void ArrowController::Release() {
     ReaetPos();
     RedDotMananger::_instance->BehaviorManagement(false);
     if (isCancelButton) CanCancel = Hud()->ComputePosition(LastPos);
+    // A touch that the system cut off, as when the window lost the focus, lowers the bow as the button does.
+    if (Input::Cancelled()) CanCancel = true;
     Game().CanShot && !CanCancel ? Shoot() : CharacterControl::Instance()->CancelBack();
 
     Game().CanShot = Game().isDown = false;

@@ -36,5 +36,11 @@ inline bool IsTarget(std::string_view tag) {
     return IsOneOf(tag, {"Target", Wooden, Doll, "Chicken", "Duck", "Craft", "HumanTarget", "Bomb"});
 }
 
+// Whether the arrow has a rule of its own for the tag.
+inline bool IsListed(std::string_view tag) {
+    return IsTarget(tag) || IsOneOf(tag, {Broken, XiGua, XiGuaAdd, Balloon, Daiup, Far, Tie, Tu, kongtou,
+                                          SpecialLabel, Wing, Bro, Arrow, BrokenAdd});
+}
+
 }  // namespace Tag
 }  // namespace game

@@ -130,5 +130,36 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     }
 }
 
+// The values of the standard easing equations, worked out apart from this code, at points that fall in
+// both halves of each in-out curve and in each hop of the bounce.
+TEST(Ease, EveryCurveFollowsTheStandardEquations) {
+    constexpr std::array kAt{0.2f, 0.45f, 0.6f, 0.8f, 0.95f};
+    const std::vector<std::pair<Ease, std::array<float, kAt.size()>>> expected{
+        {Ease::Linear, {0.200000f, 0.450000f, 0.600000f, 0.800000f, 0.950000f}},
+        {Ease::InSine, {0.048943f, 0.239594f, 0.412215f, 0.690983f, 0.921541f}},
+        {Ease::OutSine, {0.309017f, 0.649448f, 0.809017f, 0.951057f, 0.996917f}},
+        {Ease::InOutSine, {0.095492f, 0.421783f, 0.654508f, 0.904508f, 0.993844f}},
+        {Ease::InQuad, {0.040000f, 0.202500f, 0.360000f, 0.640000f, 0.902500f}},
+        {Ease::OutQuad, {0.360000f, 0.697500f, 0.840000f, 0.960000f, 0.997500f}},
+        {Ease::InOutQuad, {0.080000f, 0.405000f, 0.680000f, 0.920000f, 0.995000f}},
+        {Ease::InCubic, {0.008000f, 0.091125f, 0.216000f, 0.512000f, 0.857375f}},
+        {Ease::OutCubic, {0.488000f, 0.833625f, 0.936000f, 0.992000f, 0.999875f}},
+        {Ease::InOutCubic, {0.032000f, 0.364500f, 0.744000f, 0.968000f, 0.999500f}},
+        {Ease::InQuart, {0.001600f, 0.041006f, 0.129600f, 0.409600f, 0.814506f}},
+        {Ease::OutQuart, {0.590400f, 0.908494f, 0.974400f, 0.998400f, 0.999994f}},
+        {Ease::InOutQuart, {0.012800f, 0.328050f, 0.795200f, 0.987200f, 0.999950f}},
+        {Ease::InBack, {-0.046451f, -0.098388f, -0.029028f, 0.294198f, 0.780591f}},
+        {Ease::OutBack, {0.705802f, 1.065253f, 1.099352f, 1.046451f, 1.003916f}},
+        {Ease::InOutBack, {-0.092556f, 0.259406f, 0.910074f, 1.092556f, 1.011177f}},
+        {Ease::InBounce, {0.060000f, 0.249844f, 0.090000f, 0.697500f, 0.981094f}},
+        {Ease::OutBounce, {0.302500f, 0.818906f, 0.772500f, 0.940000f, 0.984531f}},
+    };
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(Ease::OutBounce) + 1) << "a curve is missing here";
+    for (const auto& [ease, values] : expected) {
+        for (std::size_t i = 0; i < kAt.size(); ++i)
+            EXPECT_NEAR(Eased(ease, kAt[i]), values[i], 1e-5) << static_cast<int>(ease) << " at " << kAt[i];
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -78,6 +78,23 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(Heard(), ElementsAre("click Play"));
 }
 
+// Going to the background cuts the touch off, whether its lift comes later or came with the focus loss.
+TEST_F(ControlsTest, ATouchThatTheAppLosesToTheBackgroundClicksNothing) {
+    const Vec2 play = Middle(*page.play);
+    for (const bool isLiftedFirst : {false, true}) {
+        Send(Kind::Press, play);
+        if (isLiftedFirst) Post(Kind::Release, play);
+        runtime->SetPaused(true);
+        if (!isLiftedFirst) Post(Kind::Release, play);
+        runtime->SetPaused(false);
+        RunFrames(2);
+        EXPECT_THAT(Heard(), IsEmpty()) << isLiftedFirst;
+        EXPECT_FALSE(Input::Held());
+    }
+    Tap(play);
+    EXPECT_THAT(Heard(), ElementsAre("click Play"));
+}
+
 TEST_F(ControlsTest, TheFreePointerAndALandingFingerHoverOverAControlAndADragDoesNot) {
     struct Hovered : PointerHandler {
         void OnPointerEnter() override { log->push_back("enter"); }

@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -101,6 +102,31 @@ TEST_F(ShotTest, TheFingersOffsetTurnsTheAimAtARateAndAnEarlyReleaseShootsNothin
     EXPECT_EQ(Hud()->ArrowCount(), 5);
 }
 
+// A ready draw whose finger the system takes away, as when the window loses the focus, plays back as one
+// released over the cancel button does, whether the lift comes while away or came with the focus loss.
+TEST_F(ShotTest, AReadyDrawCutOffByTheBackgroundPlaysBackAndKeepsTheArrow) {
+    for (const bool isLiftedFirst : {false, true}) {
+        Practise(1, false);
+        driver->Press({270, 600});
+        driver->WaitUntil("the shot to be ready", [] { return Game().CanShot; });
+        if (isLiftedFirst) Input::Post({InputEvent::Kind::Release, {270, 600}});
+        driver->SetInBackground(true);
+        if (!isLiftedFirst) Input::Post({InputEvent::Kind::Release, {270, 600}});
+        driver->SetInBackground(false);
+        driver->Step();
+        EXPECT_FALSE(Game().IsCameraChange) << isLiftedFirst;
+        EXPECT_TRUE(Game().IsShoting) << "the draw plays back";
+        driver->WaitUntil("the bow to be lowered", Archer::CanDraw);
+        EXPECT_EQ(Hud()->ArrowCount(), 5);
+        EXPECT_EQ(IconsLeft(), 5);
+        EXPECT_TRUE(Game().ArrowList.empty());
+        EXPECT_EQ(Bow().CharactorCamera->fieldOfView, 70);
+
+        archer->ShootToward({0, 0});
+        EXPECT_EQ(Hud()->ArrowCount(), 4) << "the next draw shoots";
+    }
+}
+
 // A finger that rests where it landed leaves the aim drifting by its small step each frame, and the arrow
 // still lands where the red dot was: in a target, or in the scenery where it stops.
 TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
@@ -127,6 +153,26 @@ TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
         EXPECT_LT(glm::distance(landing, reticle), 1) << (isTarget ? "target" : "scenery");
         EXPECT_EQ(Game().ThisNowScore > 0, isTarget);
         EXPECT_EQ(archer->Fallbacks(), 0);
+    }
+}
+
+// Solid scenery whose tag has no rule of its own ends the shot as a miss at once, as the backdrop does, and
+// holds the arrow.
+TEST_F(ShotTest, ScenerysUnlistedTagIsAMissAtOnce) {
+    for (const std::string_view tag : {"", "Gravel"}) {
+        Practise(1, false);
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetTag(tag);
+        wall.SetLocalPosition({0, 16, 120});
+        wall.Add<BoxCollider>(Vec3(60, 60, 8));
+        archer->ShootToward(AnglesTo(wall.Position()));
+
+        EXPECT_EQ(archer->Fallbacks(), 0) << '"' << tag << '"';
+        EXPECT_EQ(Game().ThisNowScore, 0);
+        EXPECT_EQ(IconsLeft(), 4);
+        const SceneObject& arrow = *Game().ArrowList.back();
+        EXPECT_TRUE(arrow.IsActiveInScene());
+        EXPECT_NEAR(arrow.Position().z, 116, 1);
     }
 }
 
@@ -176,7 +222,7 @@ TEST_F(ShotTest, EachArrowUsesOneIconHoweverFastTheBowAndWhateverItHits) {
     EXPECT_EQ(IconsLeft(), 3);
     archer->ShootAt("Something odd");
     EXPECT_EQ(IconsLeft(), 2);
-    EXPECT_EQ(archer->Fallbacks(), 1);
+    EXPECT_EQ(archer->Fallbacks(), 0);
 
     // With nothing at all to hit.
     Scenes::Find("Scenery")->SetActive(false);

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/core/Input.h"
+#include "engine/platform/Device.h"
 #include "game/targets/hits/Reactions.h"
 #include "game/targets/levels/Battle.h"
 #include "game/targets/movers/Copies.h"
@@ -82,6 +84,28 @@ TEST_F(MoversTest, ARotatorSweepsBothSidesAboutYButReturnsToZeroAboutX) {
         mover.RotateTime = 1;
         mover.StopTime = mover.WaitTime = 0.2f;
         EXPECT_EQ(RangeIn(5, [&] { return mover.vector3.x + mover.vector3.y; }), Vec2(lowest, 45));
+    }
+}
+
+// F and G freeze and resume every mover as a shot does, but only as a debug aid.
+TEST_F(MoversTest, TheKeysFAndGFreezeAndResumeTheMoversOnlyAsADebugAid) {
+    ObjectRotate& mover = level.AddChild("Rotator").Add<ObjectRotate>();
+    mover.M_Rotate = RotateType::Y;
+    mover.RoatateAngle = 360;
+    mover.RotateTime = 60;
+    const auto hit = [&](Key key) {
+        Input::Post({.kind = InputEvent::Kind::Key, .key = key});
+        RunFrames(1);
+    };
+    for (const bool hasDebugAids : {false, true}) {
+        Services::Get<Device>().hasDebugAids = hasDebugAids;
+        hit(Key::F);
+        const float frozen = mover.vector3.y;
+        RunSeconds(0.5f);
+        EXPECT_EQ(mover.vector3.y == frozen, hasDebugAids) << hasDebugAids;
+        hit(Key::G);
+        RunSeconds(0.5f);
+        EXPECT_NE(mover.vector3.y, frozen) << hasDebugAids;
     }
 }
 

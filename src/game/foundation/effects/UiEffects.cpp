@@ -1,6 +1,7 @@
 #include "game/foundation/effects/UiEffects.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/Gui.h"
@@ -114,7 +115,7 @@ void Guide::OnCreate() {
 }
 
 void Guide::OnFrame() {
-    if (showsTestButton && Gui::Button({}, {60, 24}, "Test")) OnCreate();
+    if (Services::Get<Device>().hasDebugAids && Gui::Button({}, {60, 24}, "Test")) OnCreate();
     const float next = SmoothDamp(current, diameter, yVelocity, kSpotlightSmoothing, Time::Delta());
     if (material && !Approximately(next, current)) material->Set("_Silder", current = next);
 }

@@ -74,8 +74,6 @@ public:
     static Vec2 WordToCanvasPos(const Canvas& canvas, Vec3 world) { return canvas.Object().ToLocal(world); }
 
     Ref<Image> target;
-    // For trying it out while a page is being built.
-    bool showsTestButton = false;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -1,6 +1,7 @@
 #include "game/targets/movers/Rotators.h"
 
 #include "engine/core/Input.h"
+#include "engine/platform/Device.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ void ObjectRotate::TurnBack() {
 
 // A debug aid: the freeze of a shot, by hand.
 void ObjectRotate::OnFrame() {
+    if (!Services::Get<Device>().hasDebugAids) return;
     if (Input::KeyPressed(Key::F)) TweenMananger::StopTween();
     if (Input::KeyPressed(Key::G)) TweenMananger::PlayTween();
 }

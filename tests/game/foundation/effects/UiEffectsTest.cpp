@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
+#include "engine/core/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Pointer.h"
 #include "game/foundation/effects/UiEffects.h"
@@ -48,6 +50,15 @@ TEST_F(UiEffectsTest, TheSpotlightClosesFromTheWholeScreenOntoItsTarget) {
     RunSeconds(3);
     EXPECT_EQ(GreenAt({-200, 80}), 255);
     EXPECT_EQ(GreenAt({-200, 120}), 0);
+
+    // Its Test button, in the top left corner, starts it again; it is there only as a debug aid.
+    for (const bool hasDebugAids : {false, true}) {
+        Services::Get<Device>().hasDebugAids = hasDebugAids;
+        Input::Post({InputEvent::Kind::Press, {20, 10}});
+        Input::Post({InputEvent::Kind::Release, {20, 10}});
+        RunFrames(2);
+        EXPECT_EQ(GreenAt({400, 800}), hasDebugAids ? 255 : 0) << hasDebugAids;
+    }
 }
 
 TEST_F(UiEffectsTest, TheSweepLightsAnImageForItsTimeOnly) {
