@@ -17,6 +17,8 @@ public:
     int targetFrameRate = 60;
     bool runsInBackground = false;
     bool isCursorVisible = true;
+    // A mouse, not a finger, points into the window; set by the window as the pointer comes and goes.
+    bool isMouseOver = false;
 };
 
 }  // namespace engine

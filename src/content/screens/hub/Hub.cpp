@@ -3,6 +3,7 @@
 #include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/scene/Resources.h"
+#include "game/foundation/ui/UIHelpers.h"
 #include "game/foundation/ui/UIHintMananger.h"
 #include "game/screens/hub/SelectViewHandler.h"
 
@@ -41,6 +42,8 @@ void AddTopBar(SceneObject& parent, UISelectView& view) {
 Button& AddShortcut(SceneObject& parent, std::string_view name, const Place& place, std::string_view icon,
                     std::string_view caption) {
     Button& button = MakeButton(AddImage(parent, name, place, "Ui/RoundCream"));
+    // A press beside the disc is for the road below.
+    button.Object().Add<SetButtonAlpha>();
     AddIcon(button.Object(), icon, At(0, 14, 104));
     SceneObject& plate = AddImage(button.Object(), "Plate", Bottom(0, 4, 152, 46), "Ui/Pill").Object();
     AddLabel(plate, "Text", Fill(8, 0, 8, 0), caption, Ink(30, kWhite));

@@ -79,10 +79,12 @@ int ScrollMove::RowsScrolled() const {
     return static_cast<int>(std::abs(gridRect->AnchoredPosition().y / itemHeight));
 }
 
+// A finger, or a pointer that has left the window, has nothing to show.
 void ChangeMouseCursor::OnFrame() {
-    Services::Get<Device>().isCursorVisible = false;
-    if (mouseTexture)
-        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(10), mouseTexture);
+    auto& device = Services::Get<Device>();
+    device.isCursorVisible = false;
+    if (mouseTexture && device.isMouseOver)
+        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(kSize), mouseTexture);
 }
 
 }  // namespace game

@@ -60,6 +60,9 @@ public:
 // Draws its own pointer in place of the system's.
 class ChangeMouseCursor : public Component {
 public:
+    // Screen pixels each way; the picture's top left is the pointer's tip.
+    static constexpr float kSize = 10;
+
     SpritePtr mouseTexture;
 
     void OnFrame() override;
