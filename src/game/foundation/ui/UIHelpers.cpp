@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
 
 namespace game {
@@ -84,7 +85,8 @@ void ChangeMouseCursor::OnFrame() {
     auto& device = Services::Get<Device>();
     device.isCursorVisible = false;
     if (mouseTexture && device.isMouseOver)
-        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(kSize), mouseTexture);
+        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y},
+                  Vec2(kSize * Canvas::PixelsPerUnit()), mouseTexture);
 }
 
 }  // namespace game

@@ -60,8 +60,8 @@ public:
 // Draws its own pointer in place of the system's.
 class ChangeMouseCursor : public Component {
 public:
-    // Screen pixels each way; the picture's top left is the pointer's tip.
-    static constexpr float kSize = 10;
+    // Layout units each way, the size of a desktop's own pointer; the picture's top left is the tip.
+    static constexpr float kSize = 36;
 
     SpritePtr mouseTexture;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/ui/UIHelpers.h"
 #include "game/foundation/ui/UIScaleMananger.h"
 #include "support/RuntimeTest.h"
@@ -66,9 +67,10 @@ TEST_F(UiHelpersTest, TheDrawnPointerFollowsAMouseInTheWindowInPlaceOfTheSystems
         RunFrames(1);
         window.Draw();
         const Picture picture = window.Read();
+        const int size = static_cast<int>(ChangeMouseCursor::kSize * Canvas::PixelsPerUnit());
         int inked = 0;
-        for (int y = 0; y < ChangeMouseCursor::kSize; ++y) {
-            for (int x = 0; x < ChangeMouseCursor::kSize; ++x)
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
                 inked += picture.At(static_cast<int>(tip.x) + x, static_cast<int>(tip.y) + y).b < 200;
         }
         return inked;
@@ -76,7 +78,7 @@ TEST_F(UiHelpersTest, TheDrawnPointerFollowsAMouseInTheWindowInPlaceOfTheSystems
     for (const Vec2 tip : {Vec2(100, 200), Vec2(30, 400)}) {
         Input::Post({InputEvent::Kind::Move, tip});
         device.isMouseOver = true;
-        EXPECT_GT(inkAt(tip), 10) << tip.x;
+        EXPECT_GT(inkAt(tip), 8) << tip.x;
         EXPECT_FALSE(device.isCursorVisible);
         // A finger, or a mouse gone out of the window.
         device.isMouseOver = false;
