@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/ScrollView.h"
+#include "game/foundation/ui/UIHelpers.h"
 
 namespace content::ui {
 namespace {
@@ -237,6 +238,8 @@ Button& AddButton(SceneObject& parent, std::string_view name, const Place& place
 Button& AddIconButton(SceneObject& parent, std::string_view name, const Place& place, std::string_view icon,
                       Hue hue) {
     Button& button = MakeButton(AddImage(parent, name, place, InHue("Round", hue)));
+    // The clear corners of the square leave a press to what lies below.
+    button.Object().Add<SetButtonAlpha>();
     AddImage(button.Object(), "Icon", {{0.2f, 0.25f}, {0.8f, 0.85f}}, IconPath(icon));
     return button;
 }

@@ -20,6 +20,8 @@ public:
     // Aids for trying scenes out while they are built, which no player should meet: keys that freeze and
     // resume the moving targets, and a button that starts the tutorial's spotlight again.
     bool hasDebugAids = false;
+    // A mouse, not a finger, points into the window; set by the window as the pointer comes and goes.
+    bool isMouseOver = false;
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: isCloseRequested = true; break;
         case SDL_MOUSEMOTION:
+            Services::Get<Device>().isMouseOver = event.motion.which != SDL_TOUCH_MOUSEID;
             Input::Post({Kind::Move, Vec2(event.motion.x, event.motion.y) * density});
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -134,6 +135,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus = false;
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) Services::Get<Device>().isMouseOver = false;
             isMinimized =
                 (SDL_GetWindowFlags(video->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
             MeasureSize();

@@ -3,6 +3,7 @@
 #include "content/pvp/PvpScreens.h"
 #include "content/ui/View.h"
 #include "engine/scene/Resources.h"
+#include "game/foundation/ui/UIHelpers.h"
 #include "game/foundation/ui/UIHintMananger.h"
 #include "game/screens/hub/SelectViewHandler.h"
 
@@ -41,9 +42,12 @@ void AddTopBar(SceneObject& parent, UISelectView& view) {
 Button& AddShortcut(SceneObject& parent, std::string_view name, const Place& place, std::string_view icon,
                     std::string_view caption) {
     Button& button = MakeButton(AddImage(parent, name, place, "Ui/RoundCream"));
+    // A press beside the disc is for the road below; one on its caption is for the button.
+    button.Object().Add<SetButtonAlpha>();
     AddIcon(button.Object(), icon, At(0, 14, 104));
-    SceneObject& plate = AddImage(button.Object(), "Plate", Bottom(0, 4, 152, 46), "Ui/Pill").Object();
-    AddLabel(plate, "Text", Fill(8, 0, 8, 0), caption, Ink(30, kWhite));
+    Image& plate = AddImage(button.Object(), "Plate", Bottom(0, 4, 152, 46), "Ui/Pill");
+    plate.takesTouches = true;
+    AddLabel(plate.Object(), "Text", Fill(8, 0, 8, 0), caption, Ink(30, kWhite));
     return button;
 }
 
@@ -53,9 +57,12 @@ void AddShortcuts(SceneObject& parent, UISelectView& view) {
     view.btn_Daily = AddShortcut(sides, "Daily", TopLeft(86, -290, 136), "Calendar", "DAILY");
     view.btn_Chart = AddShortcut(sides, "Cup", TopRight(-86, -100, 136), "Cup", "CUP");
     view.btn_GoldAd = AddShortcut(sides, "GoldAd", TopRight(-86, -290, 136), "Coins", "+500");
-    AddIcon(view.btn_GoldAd->Object(), "Video", TopLeft(14, -20, 60));
+    // The badges stand out beyond the disc, and are pressed with it.
+    AddIcon(view.btn_GoldAd->Object(), "Video", TopLeft(14, -20, 60)).takesTouches = true;
 
-    SceneObject& dot = AddImage(view.btn_Mission->Object(), "Dot", TopRight(-14, -14, 52), "Ui/Dot").Object();
+    Image& badge = AddImage(view.btn_Mission->Object(), "Dot", TopRight(-14, -14, 52), "Ui/Dot");
+    badge.takesTouches = true;
+    SceneObject& dot = badge.Object();
     view.TaskHitRedDot = dot.Add<GroupAlpha>();
     view.TaskHitRedDot->SetAlpha(0);
 }

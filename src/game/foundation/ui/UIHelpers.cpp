@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
 
 namespace game {
@@ -79,10 +80,13 @@ int ScrollMove::RowsScrolled() const {
     return static_cast<int>(std::abs(gridRect->AnchoredPosition().y / itemHeight));
 }
 
+// A finger, or a pointer that has left the window, has nothing to show.
 void ChangeMouseCursor::OnFrame() {
-    Services::Get<Device>().isCursorVisible = false;
-    if (mouseTexture)
-        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y}, Vec2(10), mouseTexture);
+    auto& device = Services::Get<Device>();
+    device.isCursorVisible = false;
+    if (mouseTexture && device.isMouseOver)
+        Gui::Icon({Input::Position().x, Screen::Height() - Input::Position().y},
+                  Vec2(kSize * Canvas::PixelsPerUnit()), mouseTexture);
 }
 
 }  // namespace game

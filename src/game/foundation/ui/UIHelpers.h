@@ -60,6 +60,9 @@ public:
 // Draws its own pointer in place of the system's.
 class ChangeMouseCursor : public Component {
 public:
+    // Layout units each way, the size of a desktop's own pointer; the picture's top left is the tip.
+    static constexpr float kSize = 36;
+
     SpritePtr mouseTexture;
 
     void OnFrame() override;

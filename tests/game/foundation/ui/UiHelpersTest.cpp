@@ -1,5 +1,9 @@
 #include "content/ui/UiKit.h"
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/ui/UIHelpers.h"
 #include "game/foundation/ui/UIScaleMananger.h"
 #include "support/RuntimeTest.h"
@@ -51,6 +55,34 @@ TEST_F(UiHelpersTest, EachFittingRuleSizesARectangleForALargeScreen) {
         EXPECT_EQ(std::tuple(box.Require<RectLayout>().GetSize(), box.LocalPosition().y, box.LocalScale().x),
                   std::tuple(rule.size, rule.y, rule.scale))
             << static_cast<int>(rule.type);
+    }
+}
+
+TEST_F(UiHelpersTest, TheDrawnPointerFollowsAMouseInTheWindowInPlaceOfTheSystems) {
+    Window window{{.size = Size(270, 480), .isOffscreen = true}};
+    AddImage(canvas, "Paper", Fill(), "");
+    canvas.Add<ChangeMouseCursor>().mouseTexture = Sprite::Load("Ui/Cursor");
+    auto& device = Services::Get<Device>();
+    const auto inkAt = [&](Vec2 tip) {
+        RunFrames(1);
+        window.Draw();
+        const Picture picture = window.Read();
+        const int size = static_cast<int>(ChangeMouseCursor::kSize * Canvas::PixelsPerUnit());
+        int inked = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                inked += picture.At(static_cast<int>(tip.x) + x, static_cast<int>(tip.y) + y).b < 200;
+        }
+        return inked;
+    };
+    for (const Vec2 tip : {Vec2(100, 200), Vec2(30, 400)}) {
+        Input::Post({InputEvent::Kind::Move, tip});
+        device.isMouseOver = true;
+        EXPECT_GT(inkAt(tip), 8) << tip.x;
+        EXPECT_FALSE(device.isCursorVisible);
+        // A finger, or a mouse gone out of the window.
+        device.isMouseOver = false;
+        EXPECT_EQ(inkAt(tip), 0) << tip.x;
     }
 }
 

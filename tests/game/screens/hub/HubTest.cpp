@@ -1,5 +1,7 @@
 #include "game/screens/hub/HubTest.h"
 
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/save/GameDefines.h"
 #include "game/screens/hub/UIGoldView.h"
 
@@ -94,6 +96,20 @@ TEST_F(HubTest, MissionsButtonShakesForAFinishedMissionUntilItIsPressed) {
     driver->Tap("Missions");
     driver->Wait(0.3f);
     EXPECT_EQ(hub->btn_Mission->Object().LocalAngles().z, 0);
+}
+
+// The shortcuts stand over the road: only their disc and what is drawn on it take a press.
+TEST_F(HubTest, AShortcutTakesAPressOnItsDiscOrCaptionButNotBesideThem) {
+    Enter(3);
+    int presses = 0;
+    hub->OnClickMission = [&] { ++presses; };
+    const Vec2 middle = hub->btn_Mission->Object().Position();
+    const std::pair<Vec2, int> cases[] = {{{0, 0}, 1}, {{-60, 60}, 1}, {{-72, -41}, 2}, {{52, 52}, 3}};
+    for (const auto& [offset, pressed] : cases) {
+        driver->Press(Screen::ToWindow(Canvas::ToScreen(middle + offset)));
+        driver->Release();
+        EXPECT_EQ(presses, pressed) << offset.x << " " << offset.y;
+    }
 }
 
 TEST_F(HubTest, DeveloperCommandsApplyOrAreRefusedWhole) {
