@@ -190,7 +190,9 @@ Window& Driver::OpenWindow(Window::Settings settings) {
 }
 
 void Driver::SavePicture(const std::string& file) {
-    OpenWindow().Draw();
+    // What the game's window would show: a scene that has only just started is not drawn yet.
+    Window& shown = OpenWindow();
+    if (!Scenes::IsJustStarted()) shown.Draw();
     window->Read().SavePng(file);
 }
 

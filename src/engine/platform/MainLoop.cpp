@@ -47,10 +47,8 @@ void RunMainLoop(Runtime& runtime, Window& window) {
 
         const bool isDrawDue =
             !runs || (Time::Frame() - lastDrawn) * device.targetFrameRate >= Time::kFrameRate;
-        if (window.IsMinimized() || !isDrawDue) continue;
+        if (window.IsMinimized() || !isDrawDue || !window.Show()) continue;
         lastDrawn = Time::Frame();
-        window.Draw();
-        window.Present();
     }
     runtime.Quit();
 }

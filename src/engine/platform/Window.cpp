@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlPicture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Brush.h"
 
 namespace engine {
@@ -161,6 +162,13 @@ Window::Cost Window::Draw() {
 void Window::Present() {
     SDL_GL_SwapWindow(video->window);
     glFinish();
+}
+
+bool Window::Show() {
+    if (Scenes::IsJustStarted()) return false;
+    Draw();
+    Present();
+    return true;
 }
 
 Picture Window::Read() const {

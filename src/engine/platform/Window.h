@@ -50,6 +50,10 @@ public:
     Cost Draw();
     // Each of these follows a `Draw`, and waits until it is done.
     void Present();
+    // Draws and presents the frame, unless the scene has only just started and is not built to the end:
+    // then the window keeps the picture it had, rather than show a scene with pieces missing, or only the
+    // black of a cleared frame. True when it did show the frame.
+    bool Show();
     Picture Read() const;
 
 private:

@@ -34,6 +34,7 @@ struct Loader : Service {
     int lastTicket = 0;
     int activeTicket = 0;
     int loadCount = 0;
+    bool isJustStarted = false;
 
     int Ask(std::string_view name, bool isHeld) {
         if (!builders.contains(name)) throw Fault("There is no scene \"{}\"", name);
@@ -53,6 +54,7 @@ struct Loader : Service {
         activeName = next.name;
         activeTicket = next.ticket;
         ++loadCount;
+        isJustStarted = true;
         SceneGraph::Get().Unpack(next.stage ? *next.stage : Build(next.name));
     }
 };
@@ -100,6 +102,10 @@ int LoadCount() {
     return State().loadCount;
 }
 
+bool IsJustStarted() {
+    return State().isJustStarted;
+}
+
 const std::vector<SceneObject*>& Roots() {
     return SceneGraph::Get().Roots();
 }
@@ -118,6 +124,7 @@ Ref<SceneObject> Find(std::string_view path) {
 
 void Advance() {
     Loader& loader = State();
+    loader.isJustStarted = false;
     if (!loader.request) return;
     if (!loader.request->isHeld) {
         loader.Activate(*std::exchange(loader.request, std::nullopt));

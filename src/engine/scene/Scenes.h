@@ -44,6 +44,9 @@ bool IsLoading();
 const std::string& ActiveName();
 // Grows by one with every scene that starts.
 int LoadCount();
+// The running scene started at the end of this frame, and its first-frame steps, which finish building it,
+// have not run yet: it is not fit to be shown.
+bool IsJustStarted();
 
 // Includes the objects that are kept across loads.
 const std::vector<SceneObject*>& Roots();

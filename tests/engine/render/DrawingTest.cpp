@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "support/RuntimeTest.h"
 #include "support/SamplePage.h"
@@ -141,6 +142,34 @@ TEST_P(DrawingTest, TheHighestCameraDrawsAndWithNoneTheLastViewStays) {
     Camera::ClearFrame();
     Draw();
     EXPECT_THAT(AtCanvas({}), Is(kBlack));
+}
+
+// The way a screen lays itself out when it starts: its parts come in its first frame.
+struct FinishesInItsFirstFrame : Component {
+    void OnFirstFrame() override { AddRect(Object(), "part", {}, Vec2(800)).Add<Image>().SetColor(kGreen); }
+};
+
+// A switch clears the frame and builds the next scene at the end of the frame. Shown at once, that scene
+// would be the black of the cleared frame, or the background of a screen without its parts.
+TEST_P(DrawingTest, AfterASwitchTheWindowKeepsTheLastPictureUntilTheNextSceneIsBuilt) {
+    Scenes::Register("next", [](SceneObject& scene) {
+        scene.AddChild("canvas").Add<Canvas>().Object().Add<FinishesInItsFirstFrame>();
+    });
+    Show(Cube({0, 0, 50}), kRed);
+    RunFrames(1);
+    ASSERT_TRUE(window.Show());
+    const auto shown = [&] {
+        RunFrames(1);
+        window.Show();
+        return Vec3(window.Read().At(135, 240)) / 255.f;
+    };
+    EXPECT_THAT(shown(), Is(kRed));
+
+    Camera::ClearFrame();
+    Scenes::Load("next");
+    std::vector<Vec3> frames;
+    for (int frame = 0; frame < 3; ++frame) frames.push_back(shown());
+    EXPECT_THAT(frames, testing::ElementsAre(Is(kRed), Is(kGreen), Is(kGreen)));
 }
 
 TEST_P(DrawingTest, ACamerasTargetShowsUprightOverAClearBackground) {

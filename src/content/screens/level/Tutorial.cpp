@@ -54,9 +54,12 @@ void AddWindLesson(UITutorialView& view, SceneObject& root) {
 
     // Above the cancel button, which is offered during the same draws.
     const Place place = Bottom(0, 300, 960, 240);
-    // The aim turns for as long as the finger stays off the ring, which a newcomer does not guess.
-    view.AimText = AddHint(root, "Aim", Top(0, -300, 960, 240), "Target",
-                           "Slide off the ring to turn, back onto it to stop. Let go on the gold!");
+    // A newcomer expects the view to stop when the finger does. It turns on at the same pace while the ring
+    // creeps after the finger, far past the target, and stops only once the ring is under the finger, which
+    // going back onto the ring brings about at once. After that the view only creeps.
+    view.AimText = AddHint(root, "Aim", Top(0, -310, 960, 270), "Target",
+                           "Slide toward the gold and back onto the ring: you turn until the ring is "
+                           "under your finger, then creep. Let go on the gold!");
     view.AttentionText = AddHint(root, "Attention", place, "Wind",
                                  "Mind the wind! It pushes the shot along its arrow, so aim against it.");
     view.OneMoreText = AddHint(root, "OneMore", place, "Wind",
