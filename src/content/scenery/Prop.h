@@ -25,6 +25,31 @@ enum class Coat {
 };
 inline constexpr int kCoatCount = 6;
 
+// What the scenery's shader draws on a surface seen from close by. The numbers are those of the shader.
+enum class Detail {
+    // A faint mottle; what is solid takes the detail of its surface instead.
+    Unset,
+    // Nothing: glass, paint that should stay clean.
+    Smooth,
+    Grain,
+    Plaster,
+    Brick,
+    Bark,
+    Leaves,
+    Metal,
+    Tiles,
+    Straw,
+    Cloth,
+    Concrete,
+};
+
+// Gives the faces of `shape` that have no detail yet this one. Wood's grain runs along the longer side of
+// each face.
+Shape& WithDetail(Shape& shape, Detail detail);
+inline Shape WithDetail(Shape&& shape, Detail detail) {
+    return std::move(WithDetail(shape, detail));
+}
+
 // An arrow sticks in what is soft, and glances off the others.
 enum class Surface { Soft, Metal, Masonry };
 
@@ -48,6 +73,8 @@ public:
     Prop& Block(const Bounds& bounds, Surface surface);
     Prop& Put(const Prop& other, Vec3 position = {}, float yaw = 0, float scale = 1);
     Prop& PutTurned(const Prop& other, Vec3 position, Quat rotation, float scale = 1);
+    // The faces of what is seen of it that have no detail yet get this one.
+    Prop& WithDetail(Detail detail);
     // Out of an arrow's reach and of the shadow map: it becomes backdrop.
     Prop& PutFar(const Prop& other, Vec3 position, float yaw = 0, float scale = 1);
 
