@@ -25,11 +25,11 @@ enum class Coat {
 };
 inline constexpr int kCoatCount = 6;
 
-// What the scenery's shader draws on a surface seen from close by. The numbers are those of the shader.
+// What matt shading draws on a surface seen from close by. The numbers are those of the lit shader.
 enum class Detail {
-    // A faint mottle; what is solid takes the detail of its surface instead.
+    // None, as on the ground; what is solid takes the detail of its surface instead.
     Unset,
-    // Nothing: glass, paint that should stay clean.
+    // None, where what is solid should stay clean: glass, fresh paint.
     Smooth,
     Grain,
     Plaster,

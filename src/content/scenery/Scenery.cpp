@@ -34,11 +34,9 @@ Baked Bake(const Location& location) {
 }
 
 MaterialPtr MaterialOf(Coat coat) {
-    // What an arrow can reach is seen from close by, and shows the detail of its surface.
-    if (coat == Coat::Body || coat == Coat::Backdrop)
-        return Resources::Cached("Scenery", [] { return std::make_shared<Material>("scenery"); });
     if (coat == Coat::Veil)
         return Resources::Cached("Veil", [] { return std::make_shared<Material>("unlit", true); });
+    // Matt shading draws the detail of each surface where the camera comes close.
     return coat == Coat::Glow ? Material::Unlit() : Material::Matt();
 }
 

@@ -65,12 +65,12 @@ TEST_P(SceneryTest, EveryMissEndsOnATaggedSolid) {
     EXPECT_EQ(ground->collider->Object().Tag(), "Tu");
 }
 
-// The scenery's shader reads a face's texture coordinate as the kind of its surface; anything else written
-// there would draw some other pattern, or none.
+// Matt shading reads a face's texture coordinate as the kind of its surface; anything else written there
+// would draw some other pattern, or none.
 TEST_P(SceneryTest, EverySurfaceHasADetailThatTheShaderDraws) {
     std::set<int> kinds;
     for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
-        if (renderer->material->shader != "scenery") continue;
+        if (renderer->material != Material::Matt()) continue;
         for (const Vertex& vertex : renderer->GetMesh().vertices) {
             ASSERT_THAT(vertex.uv.x,
                         testing::AllOf(testing::Ge(0), testing::Le(static_cast<int>(Detail::Concrete))));
