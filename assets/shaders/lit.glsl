@@ -139,8 +139,11 @@ float Leaves(vec2 q) {
     return 0.78 + leaf + 0.16 * clusters;
 }
 
+// Painted sheet with the streaks that rain leaves and scuffs of wear.
 float Metal(vec2 q) {
-    return 1.0 + 0.015 * Noise(vec2(q.x * 0.04, q.y * 3.0)) + 0.06 * Noise(q * 0.1) + 0.03 * Noise(q * 0.7);
+    float streaks = Noise(vec2(q.x * 0.9, q.y * 0.06));
+    float wear = smoothstep(0.5, 0.85, Noise(q * 0.9 + 5.0));
+    return 1.0 + 0.06 * Noise(q * 0.1) + 0.05 * streaks + 0.08 * wear;
 }
 
 float Tiles(vec2 q) {
@@ -156,8 +159,11 @@ float Straw(vec2 q) {
     return 1.0 + 0.12 * Noise(vec2(q.x * 0.2, q.y * 3.2)) + 0.08 * (Hash(floor(vec2(q.x * 0.6, q.y * 7.0))) - 0.5);
 }
 
+// Soft folds that hang from above, over a twill weave.
 float Cloth(vec2 q) {
-    return 1.0 + 0.05 * Noise(vec2(q.x * 0.5, q.y * 0.04)) + 0.025 * (Lines(q.x * 3.0, 0.5) - 0.5);
+    float folds = Noise(vec2(q.x * 0.45, q.y * 0.02));
+    float twill = abs(fract((q.x + q.y) * 2.2) - 0.5) * 2.0;
+    return 0.97 + 0.13 * folds + 0.07 * (twill - 0.5) + 0.04 * Noise(q * 0.25);
 }
 
 vec3 Detailed(vec3 lit) {
