@@ -154,8 +154,10 @@ void Arrow::OnSolidContact(const Collision& collision) {
 
     if (kind == Tag::Tie && tag == Tag::Tie) {
         BounceOffMetal(other);
+        LeaveScuff(collision);
     } else if (kind == Tag::Tu) {
         StickInSoil();
+        if (tag == Tag::Tu) LeaveScuff(collision);
     } else if (kind == Tag::Far) {
         LandAsMiss();
     } else {
@@ -180,6 +182,19 @@ void Arrow::BounceOffMetal(const SceneObject& other) {
     FadeTrail(0.2f);
     Timer(2).OnComplete([this] { Body().SetVelocity({}); });
     if (!Hud()->IsWait && Game().GamePattern != GamePattern::PvpClassic) Hud()->OutSideGetChange();
+}
+
+// The mark lies on the face that was hit, facing back along the flight, on whatever carries that face.
+void Arrow::LeaveScuff(const Collision& collision) const {
+    constexpr float kLift = 0.06f;
+    if (!scuff) return;
+    const Vec3 outward =
+        glm::dot(collision.normal, Object().Forward()) < 0 ? collision.normal : -collision.normal;
+    SceneObject& mark = Instantiate(scuff);
+    mark.SetPosition(collision.point + outward * kLift);
+    mark.SetRotation(LookRotation(-outward, std::abs(outward.y) > 0.9f ? kForward : kUp));
+    mark.SetActive(true);
+    mark.SetParent(collision.other.Object());
 }
 
 void Arrow::StickInSoil() {
