@@ -45,18 +45,41 @@ void main() {
 }
 #else
 #ifdef MATT
-const int kUnset = 0;
+// Software GL works out every branch of a fragment shader for every pixel, so the detail of every kind is
+// one recipe, with its numbers looked up by kind: a mottle, a streak, lines that the streak may bend, and
+// staggered cells with joints between them and a shade within each. By kind: unset, smooth, grain,
+// plaster, brick, bark, leaves, metal, tiles, straw, cloth, concrete.
+const int kKinds = 12;
 const int kSmooth = 1;
-const int kGrain = 2;
-const int kPlaster = 3;
-const int kBrick = 4;
-const int kBark = 5;
-const int kLeaves = 6;
-const int kMetal = 7;
-const int kTiles = 8;
-const int kStraw = 9;
-const int kCloth = 10;
-const int kConcrete = 11;
+// Mottle scale and strength; streak scale across and along.
+const vec4 kNoise[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.15, 0.05, 0.05, 0.7),
+    vec4(0.15, 0.08, 1.1, 1.1), vec4(1.7, 0.05, 1.0, 1.0), vec4(0.5, 0.06, 0.08, 0.6),
+    vec4(0.35, 0.1, 0.35, 0.35), vec4(0.1, 0.07, 0.9, 0.06), vec4(0.4, 0.03, 1.0, 1.0),
+    vec4(1.5, 0.05, 0.2, 3.2), vec4(0.25, 0.04, 0.45, 0.02), vec4(0.15, 0.06, 0.8, 0.8));
+// Streak strength; the lines' frequency across and along, and how far the streak bends them.
+const vec4 kLines[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.05, 0.0, 0.8, 1.6),
+    vec4(0.06, 0.0, 0.0, 0.0), vec4(0.0), vec4(0.0, 0.0, 0.9, 0.8), vec4(0.0), vec4(0.07, 0.0, 0.0, 0.0),
+    vec4(0.0), vec4(0.12, 0.0, 0.0, 0.0), vec4(0.13, 2.2, 2.2, 0.0), vec4(0.035, 0.0, 0.0, 0.0));
+// The lines' width (of their period) and strength; whether the face runs upright (-1: as the face says);
+// how far mottle and streak shift the cells.
+const vec4 kLineLook[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.38, -0.13, -1.0, 0.0),
+    vec4(0.0), vec4(0.0), vec4(0.85, -0.3, 1.0, 0.0), vec4(0.0, 0.0, 0.0, 0.7), vec4(0.0), vec4(0.0),
+    vec4(0.0), vec4(1.0, 0.07, 0.0, 0.0), vec4(0.0));
+// Cell width and height, the stagger of every other row, and whether rows follow the height (across a
+// slope) rather than the face.
+const vec4 kCells[kKinds] = vec4[kKinds](vec4(1.0, 1.0, 0.0, 0.0), vec4(1.0, 1.0, 0.0, 0.0),
+    vec4(1.0, 1.0, 0.0, 0.0), vec4(1.0, 1.0, 0.0, 0.0), vec4(2.3, 0.78, 0.5, 0.0), vec4(1.0, 1.0, 0.0, 0.0),
+    vec4(2.2, 1.6, 0.5, 0.0), vec4(1.0, 1.0, 0.0, 0.0), vec4(2.4, 1.3, 0.5, 1.0), vec4(1.0, 1.0, 0.0, 0.0),
+    vec4(1.0, 1.0, 0.0, 0.0), vec4(12.0, 6.0, 0.0, 0.0));
+// Joint width across and along (of the cell), their strength, and how much they are mortar instead.
+const vec4 kJoints[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.0), vec4(0.0),
+    vec4(0.045, 0.12, 0.0, 1.0), vec4(0.0), vec4(0.0), vec4(0.0), vec4(0.05, 0.0, -0.15, 0.0), vec4(0.0),
+    vec4(0.0), vec4(0.012, 0.02, -0.12, 0.0));
+// How much each cell's shade differs; the strength of the shade within a cell, and its width against its
+// height (0: it only rises); the shade of the whole.
+const vec4 kCellLook[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.0), vec4(0.0),
+    vec4(0.2, 0.0, 0.0, -0.02), vec4(0.0, 0.0, 0.0, 0.08), vec4(0.08, 0.22, 1.3, -0.12), vec4(0.0),
+    vec4(0.14, -0.2, 0.0, 0.0), vec4(0.0), vec4(0.0, 0.0, 0.0, -0.035), vec4(0.04, 0.0, 0.0, 0.0));
 
 // From 0 to 1, unrelated from one whole point to the next.
 float Hash(vec2 p) {
@@ -65,8 +88,10 @@ float Hash(vec2 p) {
     return fract((q.x + q.y) * q.z);
 }
 
-// From -1 to 1, smooth, with features about one unit apart.
+// From -1 to 1, smooth, with features about one unit apart. The lattice is turned, so that its squares do
+// not line up with the edges of what it covers.
 float Noise(vec2 p) {
+    p = mat2(0.8, 0.6, -0.6, 0.8) * p;
     vec2 whole = floor(p);
     vec2 part = fract(p);
     part = part * part * (3.0 - 2.0 * part);
@@ -82,112 +107,34 @@ vec2 OnFace() {
     return n.x > n.z ? vec2(surfacePoint.z, surfacePoint.y) : surfacePoint.xy;
 }
 
-// 1 on the lines of a pattern `width` wide (as a share of its period), 0 between them.
-float Lines(float t, float width) { return 1.0 - step(width, fract(t)); }
-
-float Grain(vec2 q) {
-    vec2 run = detail.y > 0.5 ? q.yx : q;
-    float wave = Noise(vec2(run.x * 0.05, run.y * 0.7));
-    float rings = fract(run.y * 0.8 + wave * 1.6);
-    float knot = Noise(vec2(run.x * 0.11, run.y * 0.35));
-    return 1.0 - 0.13 * smoothstep(0.62, 1.0, rings) + 0.05 * wave - 0.06 * smoothstep(0.55, 0.9, knot);
-}
-
-float Plaster(vec2 q) {
-    float pits = smoothstep(0.45, 0.8, Noise(q * 2.3));
-    return 1.0 + 0.06 * Noise(q * 0.15) + 0.035 * Noise(q * 0.8) - 0.05 * pits;
-}
-
-float Concrete(vec2 q) {
-    // Shuttering panels, with the holes of their ties.
-    vec2 panel = q / vec2(12.0, 6.0);
-    vec2 inPanel = fract(panel);
-    float seam = max(Lines(panel.x, 0.012), Lines(panel.y, 0.02));
-    float tie = step(length((inPanel - vec2(0.15, 0.5)) * vec2(12.0, 6.0)), 0.28) +
-                step(length((inPanel - vec2(0.85, 0.5)) * vec2(12.0, 6.0)), 0.28);
-    float stain = 0.04 * Hash(floor(panel));
-    return Plaster(q) * (1.0 - 0.12 * seam - 0.22 * min(tie, 1.0) + stain);
-}
-
-// The share of mortar, and a brick's own shade.
-vec2 Brick(vec2 q) {
-    const vec2 kBrick = vec2(2.3, 0.78);
-    float course = floor(q.y / kBrick.y);
-    vec2 cell = vec2(q.x / kBrick.x + 0.5 * mod(course, 2.0), q.y / kBrick.y);
-    float mortar = max(Lines(cell.x, 0.045), Lines(cell.y, 0.12));
-    float shade = 0.88 + 0.2 * Hash(floor(cell)) + 0.05 * Noise(q * 1.7);
-    return vec2(mortar, shade);
-}
-
-float Bark(vec2 q) {
-    float wave = Noise(vec2(q.x * 0.6, q.y * 0.08));
-    float furrow = abs(fract(q.x * 0.9 + wave * 0.8) - 0.5) * 2.0;
-    return 0.78 + 0.3 * smoothstep(0.15, 0.7, furrow) + 0.06 * Noise(q * vec2(2.0, 0.4));
-}
-
-// Overlapping rounded leaves in staggered rows, each lit at its top and shaded where the next row
-// overhangs it, in clusters that catch more or less of the light.
-float Leaves(vec2 q) {
-    const vec2 kLeaf = vec2(2.2, 1.6);
-    vec2 warped = q + 0.7 * vec2(Noise(q * 0.35), Noise(q * 0.35 + 17.0));
-    float row = floor(warped.y / kLeaf.y);
-    vec2 cell = vec2(warped.x / kLeaf.x + 0.5 * mod(row, 2.0), warped.y / kLeaf.y);
-    vec2 inLeaf = fract(cell) - vec2(0.5, 0.0);
-    float edge = length(inLeaf * vec2(1.3, 1.0));
-    float leaf = smoothstep(1.0, 0.25, edge) * 0.22 + 0.08 * Hash(floor(cell));
-    float clusters = smoothstep(-0.4, 0.4, Noise(q * 0.18));
-    return 0.78 + leaf + 0.16 * clusters;
-}
-
-// Painted sheet with the streaks that rain leaves and scuffs of wear.
-float Metal(vec2 q) {
-    float streaks = Noise(vec2(q.x * 0.9, q.y * 0.06));
-    float wear = smoothstep(0.5, 0.85, Noise(q * 0.9 + 5.0));
-    return 1.0 + 0.06 * Noise(q * 0.1) + 0.05 * streaks + 0.08 * wear;
-}
-
-float Tiles(vec2 q) {
-    // Courses follow the height, so that they run across any slope.
-    float course = floor(surfacePoint.y / 1.3);
-    float rise = fract(surfacePoint.y / 1.3);
-    float joint = Lines(q.x / 2.4 + 0.5 * mod(course, 2.0), 0.05);
-    float shade = 0.92 + 0.14 * Hash(vec2(floor(q.x / 2.4 + 0.5 * mod(course, 2.0)), course));
-    return shade * (0.8 + 0.2 * smoothstep(0.0, 0.4, rise)) * (1.0 - 0.15 * joint);
-}
-
-float Straw(vec2 q) {
-    return 1.0 + 0.12 * Noise(vec2(q.x * 0.2, q.y * 3.2)) + 0.08 * (Hash(floor(vec2(q.x * 0.6, q.y * 7.0))) - 0.5);
-}
-
-// Soft folds that hang from above, over a twill weave.
-float Cloth(vec2 q) {
-    float folds = Noise(vec2(q.x * 0.45, q.y * 0.02));
-    float twill = abs(fract((q.x + q.y) * 2.2) - 0.5) * 2.0;
-    return 0.97 + 0.13 * folds + 0.07 * (twill - 0.5) + 0.04 * Noise(q * 0.25);
-}
-
 vec3 Detailed(vec3 lit) {
     int kind = int(detail.x + 0.5);
-    if (nearness <= 0.0 || kind <= kSmooth) return lit;
+    if (nearness <= 0.0 || kind <= kSmooth || kind >= kKinds) return lit;
+    vec4 noise = kNoise[kind], lines = kLines[kind], lineLook = kLineLook[kind];
+    vec4 cells = kCells[kind], joints = kJoints[kind], cellLook = kCellLook[kind];
     vec2 q = OnFace();
-    float shade;
-    if (kind == kBrick) {
-        vec2 brick = Brick(q);
-        vec3 mortar = vec3(dot(lit, vec3(0.3, 0.45, 0.25))) * 1.25;
-        return mix(lit, mix(lit * brick.y, mortar, brick.x), nearness);
-    }
-    if (kind == kGrain) shade = Grain(q);
-    else if (kind == kPlaster) shade = Plaster(q);
-    else if (kind == kConcrete) shade = Concrete(q);
-    else if (kind == kBark) shade = Bark(q);
-    else if (kind == kLeaves) shade = Leaves(q);
-    else if (kind == kMetal) shade = Metal(q);
-    else if (kind == kTiles) shade = Tiles(q);
-    else if (kind == kStraw) shade = Straw(q);
-    else shade = Cloth(q);
-    return lit * mix(1.0, shade, nearness);
-}
+    bool isUpright = lineLook.z < 0.0 ? detail.y > 0.5 : lineLook.z > 0.5;
+    vec2 run = isUpright ? q.yx : q;
 
+    float mottle = Noise(q * noise.x);
+    float streak = Noise(run * noise.zw + 17.0);
+    float wave = 1.0 - abs(fract(dot(run, lines.yz) + streak * lines.w) - 0.5) * 2.0;
+    // Edges that meet would leave smoothstep undefined.
+    float line = smoothstep(1.0 - max(lineLook.x, 0.01), 1.0, wave);
+
+    vec2 shifted = vec2(q.x, mix(q.y, surfacePoint.y, cells.w)) + lineLook.w * vec2(mottle, streak);
+    float row = floor(shifted.y / cells.y);
+    vec2 cell = vec2(shifted.x / cells.x + cells.z * mod(row, 2.0), shifted.y / cells.y);
+    vec2 inCell = fract(cell);
+    float joint = max(1.0 - step(joints.x, inCell.x), 1.0 - step(joints.y, inCell.y));
+    float within = 1.0 - smoothstep(0.25, 1.0, length((inCell - vec2(0.5, 0.0)) * vec2(cellLook.z, 1.0)));
+
+    float shade = 1.0 + cellLook.w + noise.y * mottle + lines.x * streak + lineLook.y * line +
+                  cellLook.x * (Hash(floor(cell)) - 0.5) + cellLook.y * within + joints.z * joint;
+    vec3 mortar = vec3(dot(lit, vec3(0.3, 0.45, 0.25))) * 1.25;
+    vec3 detailed = mix(lit * shade, mortar, joint * joints.w);
+    return mix(lit, detailed, nearness);
+}
 #else
 vec3 Detailed(vec3 lit) { return lit; }
 #endif
