@@ -29,11 +29,6 @@ Shape& WithDetail(Shape& shape, Detail detail) {
     });
 }
 
-Prop& Prop::WithDetail(Detail detail) {
-    for (Shape& shape : shapes) scenery::WithDetail(shape, detail);
-    return *this;
-}
-
 Prop& Prop::Add(const Shape& shape, Coat coat) {
     shapes[static_cast<int>(coat)].Add(shape);
     return *this;

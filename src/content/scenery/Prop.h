@@ -73,8 +73,6 @@ public:
     Prop& Block(const Bounds& bounds, Surface surface);
     Prop& Put(const Prop& other, Vec3 position = {}, float yaw = 0, float scale = 1);
     Prop& PutTurned(const Prop& other, Vec3 position, Quat rotation, float scale = 1);
-    // The faces of what is seen of it that have no detail yet get this one.
-    Prop& WithDetail(Detail detail);
     // Out of an arrow's reach and of the shadow map: it becomes backdrop.
     Prop& PutFar(const Prop& other, Vec3 position, float yaw = 0, float scale = 1);
 

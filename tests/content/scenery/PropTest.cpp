@@ -45,15 +45,14 @@ TEST(PropTest, GrainRunsAlongTheLongerSideOfEachFace) {
     }
 }
 
-TEST(PropTest, WhatIsOnlySeenKeepsItsDetailWhenPutInAnother) {
+TEST(PropTest, ADetailSurvivesBeingPutInAnotherAndMadeSolidThere) {
     Prop sign;
     sign.Add(WithDetail(Panel({0, 0}, {4, 2}, 0, kChalk), Detail::Cloth));
-    sign.Add(Panel({0, 3}, {4, 5}, 0, kChalk));
     Prop stand;
-    stand.Put(sign, {5, 0, 9}, 90).WithDetail(Detail::Tiles);
+    stand.Put(sign, {5, 0, 9}, 90).Solid(Panel({0, 3}, {4, 5}, 0, kChalk), Surface::Metal);
     const std::vector<Vec2> codes = CodesOf(stand);
     EXPECT_EQ(std::ranges::count(codes, Code(Detail::Cloth)), 4);
-    EXPECT_EQ(std::ranges::count(codes, Code(Detail::Tiles)), 4);
+    EXPECT_EQ(std::ranges::count(codes, Code(Detail::Metal)), 4);
 }
 
 }  // namespace

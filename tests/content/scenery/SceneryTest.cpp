@@ -67,7 +67,7 @@ TEST_P(SceneryTest, EveryMissEndsOnATaggedSolid) {
 
 // Matt shading reads a face's texture coordinate as the kind of its surface; anything else written there
 // would draw some other pattern, or none.
-TEST_P(SceneryTest, EverySurfaceHasADetailThatTheShaderDraws) {
+TEST_P(SceneryTest, EveryFaceCarriesADetailThatMattShadingKnows) {
     std::set<int> kinds;
     for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
         if (renderer->material != Material::Matt()) continue;
