@@ -55,11 +55,11 @@ const int kSmooth = 1;
 const vec4 kNoise[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.15, 0.05, 0.05, 0.7),
     vec4(0.15, 0.08, 1.1, 1.1), vec4(1.7, 0.05, 1.0, 1.0), vec4(0.5, 0.06, 0.08, 0.6),
     vec4(0.35, 0.1, 0.35, 0.35), vec4(0.1, 0.07, 0.9, 0.06), vec4(0.4, 0.03, 1.0, 1.0),
-    vec4(1.5, 0.05, 0.2, 3.2), vec4(0.25, 0.04, 0.45, 0.02), vec4(0.15, 0.06, 0.8, 0.8));
+    vec4(1.5, 0.05, 0.2, 3.2), vec4(0.25, 0.04, 0.45, 0.02), vec4(0.15, 0.08, 1.1, 1.1));
 // Streak strength; the lines' frequency across and along, and how far the streak bends them.
 const vec4 kLines[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.05, 0.0, 0.8, 1.6),
     vec4(0.06, 0.0, 0.0, 0.0), vec4(0.0), vec4(0.0, 0.0, 0.9, 0.8), vec4(0.0), vec4(0.07, 0.0, 0.0, 0.0),
-    vec4(0.0), vec4(0.12, 0.0, 0.0, 0.0), vec4(0.13, 2.2, 2.2, 0.0), vec4(0.035, 0.0, 0.0, 0.0));
+    vec4(0.0), vec4(0.12, 0.0, 0.0, 0.0), vec4(0.13, 2.2, 2.2, 0.0), vec4(0.06, 0.0, 0.0, 0.0));
 // The lines' width (of their period) and strength; whether the face runs upright (-1: as the face says);
 // how far mottle and streak shift the cells.
 const vec4 kLineLook[kKinds] = vec4[kKinds](vec4(0.0), vec4(0.0), vec4(0.38, -0.13, -1.0, 0.0),

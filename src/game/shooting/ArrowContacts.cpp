@@ -154,7 +154,6 @@ void Arrow::OnSolidContact(const Collision& collision) {
 
     if (kind == Tag::Tie && tag == Tag::Tie) {
         BounceOffMetal(other);
-        LeaveScuff(collision);
     } else if (kind == Tag::Tu) {
         StickInSoil();
         if (tag == Tag::Tu) LeaveScuff(collision);
@@ -184,7 +183,9 @@ void Arrow::BounceOffMetal(const SceneObject& other) {
     if (!Hud()->IsWait && Game().GamePattern != GamePattern::PvpClassic) Hud()->OutSideGetChange();
 }
 
-// The mark lies on the face that was hit, facing back along the flight, on whatever carries that face.
+// The mark lies on the face that was hit, facing back along the flight, on whatever carries that face. Only
+// an arrow that stays leaves one: a box that stops arrows may stand a little clear of what is seen of a
+// round thing, and a mark there without its arrow would hang in the air.
 void Arrow::LeaveScuff(const Collision& collision) const {
     constexpr float kLift = 0.06f;
     if (!scuff) return;

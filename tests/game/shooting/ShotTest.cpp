@@ -130,10 +130,10 @@ TEST_F(ShotTest, AStillAimLandsTheArrowUnderTheReticle) {
     }
 }
 
-// Soil and metal keep a mark of where the arrow went in, facing back at the bow; the far backdrop, where the
-// arrow vanishes, keeps none.
+// Soil keeps a mark of where the arrow went in, facing back at the bow; metal, off which it glances, and the
+// far backdrop, where it vanishes, keep none.
 TEST_F(ShotTest, AnArrowLeavesAMarkOnTheSceneryWhereItLands) {
-    for (const auto& [tag, isMarked] : {std::pair{Tag::Tu, true}, {Tag::Tie, true}, {Tag::Far, false}}) {
+    for (const auto& [tag, isMarked] : {std::pair{Tag::Tu, true}, {Tag::Tie, false}, {Tag::Far, false}}) {
         Practise(1, false, R"({"pieces": []})");
         SceneObject& wall = SceneObject::Create("Wall");
         wall.SetTag(tag);
