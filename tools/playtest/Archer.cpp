@@ -148,6 +148,10 @@ void Archer::ShootAt(std::string_view pathEnd) {
     });
 }
 
+void Archer::ShootAtPoint(Vec3 point) {
+    Shoot([this, point] { return GoalAt(point, 0); });
+}
+
 void Archer::ShootToward(Vec2 angles) {
     Shoot([angles] { return Goal{angles, 0.002f}; });
 }

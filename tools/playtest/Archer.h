@@ -24,6 +24,8 @@ public:
     void ShootMiss();
     // At the active object whose path ends so.
     void ShootAt(std::string_view pathEnd);
+    // At a point of the world, allowing for the wind.
+    void ShootAtPoint(Vec3 point);
     // With the aim turned that many degrees to the right and up, whatever the wind.
     void ShootToward(Vec2 angles);
     // Shoots until the level has ended, declining the continue.

@@ -8,9 +8,6 @@
 namespace playtest {
 namespace {
 
-// For each scene, a level that is played in it.
-constexpr int kLevelOfEachScene[] = {1, 2, 16, 22, 41};
-
 void WalkFirstLaunch(Visit& visit) {
     Driver& driver = visit.driver;
     visit.Picture("boot", 0.5f);
@@ -59,10 +56,6 @@ void WalkLevel(Visit& visit, int level) {
     if (level == 1) visit.Picture("result-success", 2);
 }
 
-Leg AtLevel(int level, std::function<void(Visit&)> walk) {
-    return {[level](Setup& setup) { setup.Unlocked(level); }, std::move(walk)};
-}
-
 bool Walk(const Setup& base, const std::string& folder, const std::vector<Leg>& legs, int jobs) {
     std::filesystem::create_directories(folder);
     const auto walkLeg = [&](int index) {
@@ -83,6 +76,10 @@ bool Walk(const Setup& base, const std::string& folder, const std::vector<Leg>& 
 }
 
 }  // namespace
+
+Leg AtLevel(int level, std::function<void(Visit&)> walk) {
+    return {[level](Setup& setup) { setup.Unlocked(level); }, std::move(walk)};
+}
 
 void Visit::Picture(std::string_view name, float wait) {
     driver.Wait(wait);
@@ -108,6 +105,7 @@ bool RunTour(const Setup& setup, const std::string& folder, int jobs) {
     for (const int level : kLevelOfEachScene)
         legs.push_back(AtLevel(level, [level](Visit& visit) { WalkLevel(visit, level); }));
     std::ranges::move(TargetLegs(), std::back_inserter(legs));
+    std::ranges::move(MissLegs(), std::back_inserter(legs));
     std::ranges::move(LobbyLegs(), std::back_inserter(legs));
     return Walk(setup, folder, legs, jobs);
 }

@@ -28,6 +28,12 @@ struct Leg {
     std::function<void(Visit&)> walk;
 };
 
+// For each scene, a level that is played in it.
+inline constexpr int kLevelOfEachScene[] = {1, 2, 16, 22, 41};
+
+// A walk that starts with every level below that one cleared.
+Leg AtLevel(int level, std::function<void(Visit&)> walk);
+
 // The daily pages, the shop, the missions and the settings.
 Leg MenusLeg();
 // One match of each type.
@@ -35,6 +41,8 @@ std::vector<Leg> MatchLegs();
 Leg RatePromptLeg();
 // Each kind of target, before and after its hit.
 std::vector<Leg> TargetLegs();
+// In each scene, misses into the scenery behind the targets.
+std::vector<Leg> MissLegs();
 // The lobby, the matchmaking, the match results and the weekly cup.
 std::vector<Leg> LobbyLegs();
 

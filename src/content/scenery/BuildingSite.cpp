@@ -102,17 +102,23 @@ Prop UnfinishedBlock() {
     for (int storey = 0; storey < std::ssize(kBaysPerStorey); ++storey) {
         const int bays = kBaysPerStorey[storey];
         const float y = storey * kStorey, width = bays * kBay;
-        block.Solid(Slab({-4, y + kStorey - 3.5f, -3}, {width + 4, y + kStorey, 63}, kChalk.Shaded(0.9f)),
-                    Surface::Masonry);
-        const Shape columns = Row(Pillar({0, y, 1}, {4, kStorey - 3, 4}, kConcrete), bays + 1, {kBay, 0, 0});
+        block.Solid(
+            WithDetail(Slab({-4, y + kStorey - 3.5f, -3}, {width + 4, y + kStorey, 63}, kChalk.Shaded(0.9f)),
+                       Detail::Concrete),
+            Surface::Masonry);
+        const Shape columns = WithDetail(
+            Row(Pillar({0, y, 1}, {4, kStorey - 3, 4}, kConcrete), bays + 1, {kBay, 0, 0}), Detail::Concrete);
         block.Add(Row(columns, 2, {0, 0, 58}));
         if (storey < 3)
-            block.Solid(Slab({0, y, 22}, {width, y + kStorey, 56}, Rgb(0x9aa3ad)), Surface::Masonry);
+            block.Solid(
+                WithDetail(Slab({0, y, 22}, {width, y + kStorey, 56}, Rgb(0x9aa3ad)), Detail::Concrete),
+                Surface::Masonry);
         for (int bay = 0; bay < bays; ++bay) {
             if (storey >= kRenderedStoreys && (bay + storey) % 3 == 1) continue;
             Shape wall =
                 Panel({2, 0}, {kBay - 2, kStorey - 3}, 1, storey < kRenderedStoreys ? kRender : kBrick)
                     .Mottle(0.04f, bay + storey);
+            WithDetail(wall, storey < kRenderedStoreys ? Detail::Plaster : Detail::Brick);
             if (storey > 0) wall.Add(Row(Panel({8, 9}, {13.5f, 21}, 0.4f, Rgb(0x7f9fba)), 2, {6.5f, 0, 0}));
             block.Add(wall.Move({bay * kBay, y, 0}));
         }

@@ -56,11 +56,12 @@ Prop Floor() {
 // Brickwork that faces -z, with a few bricks picked out.
 Shape Brickwork(Vec2 min, Vec2 max) {
     Shape wall = Slab({min, 0}, {max, 4}, kBrick);
+    WithDetail(wall, Detail::Brick);
     for (float y = min.y + 3; y < max.y - 4; y += 7) {
         const float x = Lerp(min.x + 0.5f, max.x - 7.5f, 0.5f + 0.5f * Scatter({min.x, y, 0}));
         wall.Add(Panel({x, y}, {x + 7, y + 2.8f}, -0.2f, kBrick.Shaded(1 + 0.2f * Scatter({x, y, 1}))));
     }
-    return wall;
+    return WithDetail(wall, Detail::Brick);
 }
 
 // One bay of wall around an unglazed window, through which the sky is seen and the sun falls.
@@ -68,7 +69,9 @@ Prop WindowBay() {
     constexpr float kHalf = kBay / 2, kOpening = 22;
     Shape wall = Brickwork({kOpening, kSill}, {kHalf, kLintel}).Mirror();
     wall.Add(Brickwork({-kHalf, kLintel}, {kHalf, kEaves}));
-    wall.Add(Slab({-kHalf, 0, 0}, {kHalf, kSill, 4}, kDado).Paint(kDado.Shaded(0.8f), kDado.Shaded(1.15f)));
+    wall.Add(WithDetail(
+        Slab({-kHalf, 0, 0}, {kHalf, kSill, 4}, kDado).Paint(kDado.Shaded(0.8f), kDado.Shaded(1.15f)),
+        Detail::Plaster));
     wall.Add(
         Row(Slab({-kHalf, kSill - 3, -1.5f}, {kHalf, kSill, 4}, kConcrete), 2, {0, kLintel - kSill + 3, 0}));
     Shape bars = Row(Strut({-kOpening, kSill, 2}, {-kOpening, kLintel, 2}, 1.3f), 5, {kOpening / 2, 0, 0});
@@ -88,9 +91,10 @@ Prop Wall(int bays) {
 
 Prop GableWall() {
     Prop wall = Wall(4);
-    wall.Add(Shape::Extrude({{-kHalfWidth, kEaves}, {kHalfWidth, kEaves}, {0, kRidge}}, 4)
-                 .Paint(kBrick)
-                 .Move({0, 0, 2}));
+    wall.Add(WithDetail(Shape::Extrude({{-kHalfWidth, kEaves}, {kHalfWidth, kEaves}, {0, kRidge}}, 4)
+                            .Paint(kBrick)
+                            .Move({0, 0, 2}),
+                        Detail::Brick));
     Shape door = Row(Slab({-30, 0, -6}, {30, 4.6f, 0}, Rgb(0x9fb0bf)), 8, {0, 5, 0});
     door.Add(Pillar({32, 0, -4}, {5, 40, 8}, kFrame).Mirror()).Add(Slab({-35, 40, -8}, {35, 46, 0}, kFrame));
     return wall.Solid(door.Add(HazardStripes({-35, 41}, {35, 45}, -8.3f)), Surface::Metal);
@@ -103,8 +107,12 @@ Prop Roof() {
         const float length = kFront - kBack, slope = glm::distance(eaves, ridge);
         // Laid out flat, with z up the slope; the gap near the ridge is a skylight.
         Prop half;
-        half.Add(Slab({-length / 2, 0, 0}, {length / 2, 2, slope * 0.62f}, kSheeting), Coat::Backdrop);
-        half.Add(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, kSheeting), Coat::Backdrop);
+        half.Add(
+            WithDetail(Slab({-length / 2, 0, 0}, {length / 2, 2, slope * 0.62f}, kSheeting), Detail::Metal),
+            Coat::Backdrop);
+        half.Add(WithDetail(Slab({-length / 2, 0, slope * 0.86f}, {length / 2, 2, slope}, kSheeting),
+                            Detail::Metal),
+                 Coat::Backdrop);
         half.Add(Row(Strut({-length / 2, -1, 0}, {length / 2, -1, 0}, 2).Paint(kFrame), 9, {0, 0, slope / 8}),
                  Coat::Backdrop);
         half.Block({{-length / 2, 0, 0}, {length / 2, 12, slope}}, Surface::Metal);

@@ -50,7 +50,7 @@ Prop Banner(Vec2 size, Color cloth, Color trim) {
     banner.Add(Panel({half * 0.76f, half * 0.3f - size.y}, {half * 0.86f, 0}, -0.2f, trim).Mirror());
     banner.Add(CrossedArrows(trim), {0, -size.y * 0.42f, -0.2f}, 0, half * 0.8f);
     banner.Add(Strut({-half * 1.2f, 0, 0}, {half * 1.2f, 0, 0}, size.x / 14).Paint(kDarkTimber));
-    return Prop().Solid(banner, Surface::Soft);
+    return Prop().Solid(WithDetail(banner, Detail::Cloth), Surface::Soft);
 }
 
 Prop FlagPole(float height, Color cloth) {
@@ -89,9 +89,10 @@ Prop PendantLamp(float cord, Color shade) {
 }
 
 Shape GableRoof(Vec3 size, Color color) {
-    return Shape::Extrude({{-size.z / 2, 0}, {size.z / 2, 0}, {0, size.y}}, size.x)
-        .Turn({0, 90, 0})
-        .Paint(color.Shaded(0.85f), color);
+    return WithDetail(Shape::Extrude({{-size.z / 2, 0}, {size.z / 2, 0}, {0, size.y}}, size.x)
+                          .Turn({0, 90, 0})
+                          .Paint(color.Shaded(0.85f), color),
+                      Detail::Tiles);
 }
 
 }  // namespace content::scenery

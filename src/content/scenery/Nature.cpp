@@ -58,9 +58,12 @@ Prop LeafyTree(Tones leaves, int seed) {
         tree.Block(InClump(tip, radius), Surface::Soft);
         if (i % 2 == 0) boughs.Add(Strut({0, 24, 0}, tip, 2.4f));
     }
-    crown.Paint(leaves.dark, leaves.light).Mottle(0.05f, seed);
-    const Shape trunk = Shape::Lathe({{5, 0}, {3.2f, 5}, {2.4f, 46}}, 6).Paint(kDarkTimber, kTimber);
-    return tree.Solid(trunk, Surface::Soft).Add(boughs.Paint(kDarkTimber)).Add(crown);
+    WithDetail(crown.Paint(leaves.dark, leaves.light).Mottle(0.05f, seed), Detail::Leaves);
+    const Shape trunk = WithDetail(
+        Shape::Lathe({{5, 0}, {3.2f, 5}, {2.4f, 46}}, 6).Paint(kDarkTimber, kTimber), Detail::Bark);
+    return tree.Solid(trunk, Surface::Soft)
+        .Add(WithDetail(boughs.Paint(kDarkTimber), Detail::Bark))
+        .Add(crown);
 }
 
 Prop Pine(Tones needles, int seed) {
@@ -72,15 +75,16 @@ Prop Pine(Tones needles, int seed) {
                   tier * 25.f);
         pine.Block(InTier(radius, height, base), Surface::Soft);
     }
-    return pine.Add(Strut({}, {0, 14, 0}, 5).Paint(kDarkTimber))
-        .Add(tiers.Jitter(1.2f, seed).Mottle(0.05f, seed))
+    return pine.Add(WithDetail(Strut({}, {0, 14, 0}, 5).Paint(kDarkTimber), Detail::Bark))
+        .Add(WithDetail(tiers.Jitter(1.2f, seed).Mottle(0.05f, seed), Detail::Leaves))
         .Block({{-9, 0, -9}, {9, 66, 9}}, Surface::Soft);
 }
 
 Prop Bush(Tones leaves, int seed) {
     Shape bush = Clump(8, 7, seed).Move({0, 5, 0});
     bush.Add(Clump(5.5f, 6, seed + 1), {8, 3, -1}).Add(Clump(5, 6, seed + 2), {-7.5f, 3, 1});
-    return Prop().Solid(bush.Paint(leaves.dark, leaves.light).Mottle(0.05f, seed), Surface::Soft);
+    return Prop().Solid(WithDetail(bush.Paint(leaves.dark, leaves.light).Mottle(0.05f, seed), Detail::Leaves),
+                        Surface::Soft);
 }
 
 Prop Boulder(Color color, int seed) {

@@ -1,6 +1,33 @@
 #include "content/scenery/Prop.h"
 
 namespace content::scenery {
+namespace {
+
+// Close up, what is solid shows what it is made of.
+Detail DetailOf(Surface surface) {
+    switch (surface) {
+        case Surface::Soft: return Detail::Grain;
+        case Surface::Metal: return Detail::Metal;
+        case Surface::Masonry: return Detail::Plaster;
+    }
+    return Detail::Unset;
+}
+
+}  // namespace
+
+Shape& WithDetail(Shape& shape, Detail detail) {
+    return shape.CodeFaces([detail](std::span<const Vertex> face) -> std::optional<Vec2> {
+        if (face[0].uv.x != 0) return std::nullopt;
+        Vec3 low = face[0].position, high = low;
+        for (const Vertex& vertex : face) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        const Vec3 size = high - low;
+        const bool isUpright = size.y > std::max(size.x, size.z);
+        return Vec2(static_cast<float>(detail), isUpright ? 1 : 0);
+    });
+}
 
 Prop& Prop::Add(const Shape& shape, Coat coat) {
     shapes[static_cast<int>(coat)].Add(shape);
@@ -8,7 +35,8 @@ Prop& Prop::Add(const Shape& shape, Coat coat) {
 }
 
 Prop& Prop::Solid(const Shape& shape, Surface surface, Coat coat) {
-    return Add(shape, coat).Block(shape.GetBounds(), surface);
+    Shape detailed = shape;
+    return Add(scenery::WithDetail(detailed, DetailOf(surface)), coat).Block(shape.GetBounds(), surface);
 }
 
 Prop& Prop::Block(const Bounds& bounds, Surface surface) {

@@ -25,6 +25,31 @@ enum class Coat {
 };
 inline constexpr int kCoatCount = 6;
 
+// What matt shading draws on a surface seen from close by. The numbers are those of the lit shader.
+enum class Detail {
+    // None, as on the ground; what is solid takes the detail of its surface instead.
+    Unset,
+    // None, where what is solid should stay clean: glass, fresh paint.
+    Smooth,
+    Grain,
+    Plaster,
+    Brick,
+    Bark,
+    Leaves,
+    Metal,
+    Tiles,
+    Straw,
+    Cloth,
+    Concrete,
+};
+
+// Gives the faces of `shape` that have no detail yet this one. Wood's grain runs along the longer side of
+// each face.
+Shape& WithDetail(Shape& shape, Detail detail);
+inline Shape WithDetail(Shape&& shape, Detail detail) {
+    return std::move(WithDetail(shape, detail));
+}
+
 // An arrow sticks in what is soft, and glances off the others.
 enum class Surface { Soft, Metal, Masonry };
 

@@ -159,6 +159,7 @@ Prop Fence(float length) {
 // Courses of bales, each one shorter than the one below.
 Prop HayStack(int width, int courses) {
     Shape bale = Pillar({}, {13.4f, 7.6f, 9}, kStraw).Paint(kStraw.Shaded(0.76f), kStraw);
+    WithDetail(bale, Detail::Straw);
     bale.Add(Panel({3, 0}, {3.6f, 7.6f}, -4.6f, kTimber).Mirror());
     Prop stack;
     for (int course = 0; course < courses; ++course) {
@@ -175,8 +176,9 @@ Prop Tent(Color stripe) {
         const float turn = std::atan2(p.z, p.x) / (2 * kPi) + 1;
         return static_cast<int>(turn * kGores) % 2 ? stripe : kChalk;
     };
-    const Shape canvas =
-        Shape::Lathe({{19, 0}, {18, 19}, {21, 18}, {21, 21}, {8, 31}, {0, 42}}, kGores).PaintFaces(gores);
+    const Shape canvas = WithDetail(
+        Shape::Lathe({{19, 0}, {18, 19}, {21, 18}, {21, 21}, {8, 31}, {0, 42}}, kGores).PaintFaces(gores),
+        Detail::Cloth);
     return Prop()
         .Add(canvas)
         .Add(Shape::Polygon({{-6, 0, -19.3f}, {0, 17, -18.6f}, {6, 0, -19.3f}}).Paint(Rgb(0x4a3a40)))
@@ -188,7 +190,7 @@ Prop Tent(Color stripe) {
 Prop Pavilion() {
     const Color wall = Rgb(0xf6e7c6), roof = Rgb(0xcf5a41), glass = Rgb(0x4f86ad);
     Prop house;
-    house.Solid(Slab({-56, 0, 0}, {56, 38, 40}, wall), Surface::Soft);
+    house.Solid(WithDetail(Slab({-56, 0, 0}, {56, 38, 40}, wall), Detail::Plaster), Surface::Soft);
     house.Add(GableRoof({128, 27, 64}, roof).Move({0, 37, 16}))
         .Block({{-60, 37, 0}, {60, 54, 32}}, Surface::Soft);
     house.Add(Row(Pillar({-58, 0, -13}, {2.4f, 37, 2.4f}, kChalk), 3, {19, 0, 0}).Mirror());
@@ -197,10 +199,11 @@ Prop Pavilion() {
     window.Add(Row(Panel({-5.8f, 15.2f}, {-0.5f, 29.8f}, -0.6f, glass), 2, {6.3f, 0, 0}));
     house.Add(Row(window, 2, {19, 0, 0}).Move({28, 0, 0}).Mirror());
 
-    house.Solid(Slab({-19, 0, -17}, {19, 58, 20}, wall), Surface::Soft);
-    house.Add(GableRoof({40, 19, 38}, wall).Turn({0, 90, 0}).Move({0, 58, 3}));
-    house.Add(
-        Shape::Extrude({{0, 76}, {24, 52}, {24, 57}, {0, 81}}, 46).Paint(roof).Mirror().Move({0, 0, 2}));
+    house.Solid(WithDetail(Slab({-19, 0, -17}, {19, 58, 20}, wall), Detail::Plaster), Surface::Soft);
+    house.Add(WithDetail(GableRoof({40, 19, 38}, wall), Detail::Plaster).Turn({0, 90, 0}).Move({0, 58, 3}));
+    house.Add(WithDetail(
+        Shape::Extrude({{0, 76}, {24, 52}, {24, 57}, {0, 81}}, 46).Paint(roof).Mirror().Move({0, 0, 2}),
+        Detail::Tiles));
     house.Add(Stripes({-8, 0}, {8, 26}, -17.3f, 4, kDarkTimber, kDarkTimber.Shaded(1.15f)));
     house.Add(Stripes({-14, 26}, {14, 31}, -18, 7, kRedPaint, kChalk));
     house.Add(Wheel(11, 1, 16)
@@ -217,7 +220,8 @@ Prop Butt() {
     const Shape sleeper = Slab({-kHalf, 0, -0.6f}, {kHalf, 5, 0}, Rgb(0xd9bd8c));
     butt.Add(Row(sleeper, 6, {0, 5, 0}).Mottle(0.05f));
     butt.Add(Row(Pillar({-kHalf, 0, -2}, {3, kButtHeight + 2, 3}, Rgb(0xbb9763)), 7, {kHalf / 3, 0, 0}));
-    return butt.Solid(Slab({-kHalf, 0, 0}, {kHalf, kButtHeight, 90}, kGrass.dark), Surface::Soft);
+    return butt.Solid(WithDetail(Slab({-kHalf, 0, 0}, {kHalf, kButtHeight, 90}, kGrass.dark), Detail::Leaves),
+                      Surface::Soft);
 }
 
 Prop Windmill() {

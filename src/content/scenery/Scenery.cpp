@@ -36,6 +36,7 @@ Baked Bake(const Location& location) {
 MaterialPtr MaterialOf(Coat coat) {
     if (coat == Coat::Veil)
         return Resources::Cached("Veil", [] { return std::make_shared<Material>("unlit", true); });
+    // Matt shading draws the detail of each surface where the camera comes close.
     return coat == Coat::Glow ? Material::Unlit() : Material::Matt();
 }
 

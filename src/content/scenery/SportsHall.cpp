@@ -72,8 +72,10 @@ Prop ArchedWindow(float radius, float height, int columns) {
 Prop Wall(float length, float height) {
     const float half = length / 2;
     Shape wall = Panel({-half, 34}, {half, height}, 0, kPlaster).Paint(kPlaster, kPlaster.Shaded(0.86f));
+    WithDetail(wall, Detail::Plaster);
     wall.Add(Stripes({-half, 0}, {half, 34}, 0.f, static_cast<int>(length / 12), kWainscot,
                      kWainscot.Shaded(1.08f)));
+    WithDetail(wall, Detail::Grain);
     wall.Add(Row(Slab({-half, 0, -1.5f}, {half, 3, 0}, kRib), 2, {0, 32, 0}));
     return Prop().Add(wall, Coat::Backdrop).Block({{-half, 0, 0}, {half, height, 30}}, Surface::Masonry);
 }
@@ -107,7 +109,8 @@ Prop Roof() {
             const Shape bar = Strut(left - kUp, right - kUp, 1).Paint(kChalk);
             roof.Add(Row(bar, 3 * kBays, kForward * (kBay / 3)), Coat::Backdrop);
         } else {
-            roof.Add(Shape(strip).Paint(Rgb(0xf2d5a2).Shaded(i % 2 ? 1 : 0.94f)), Coat::Backdrop);
+            roof.Add(WithDetail(Shape(strip).Paint(Rgb(0xf2d5a2).Shaded(i % 2 ? 1 : 0.94f)), Detail::Grain),
+                     Coat::Backdrop);
         }
         roof.Add(Strut(left, left + run, 3.4f).Paint(kRib), Coat::Backdrop);
         const Prop lid =
@@ -144,7 +147,7 @@ Prop Backstop(float halfWidth, float height) {
     };
     Shape cloth =
         Shape::Grid({2 * halfWidth, height}, {static_cast<int>(2 * halfWidth / 3), 1}).Deform(pleated);
-    cloth.Paint(Rgb(0x2c4f8c), Rgb(0x477bc0));
+    WithDetail(cloth.Paint(Rgb(0x2c4f8c), Rgb(0x477bc0)), Detail::Cloth);
     cloth.Add(Slab({-halfWidth - 3, height - 5, -5}, {halfWidth + 3, height + 2, 4}, kRib));
     cloth.Add(Pillar({halfWidth + 1, 0, 0}, {5, height, 9}, kRib).Mirror());
     return Prop().Solid(cloth, Surface::Soft);

@@ -82,14 +82,15 @@ Shape SweptRoof(Vec3 size) {
         Shape::Grid({1, 1}, {12, 6})
             .PaintFaces([](Vec3 p) { return kTiles.Shaded(static_cast<int>(p.x * 12 + 6) % 2 ? 1 : 1.16f); })
             .Deform(sweep);
-    return Shape(slopes).Add(Shape(slopes).InsideOut().Move({0, -0.6f, 0}).Paint(kLacquer.Shaded(0.75f)));
+    return WithDetail(Shape(slopes), Detail::Tiles)
+        .Add(Shape(slopes).InsideOut().Move({0, -0.6f, 0}).Paint(kLacquer.Shaded(0.75f)));
 }
 
 // One floor of a timber building, with lit paper screens between its posts.
 Prop Storey(Vec3 size, int bays, float roofHeight) {
     const float half = size.x / 2, pitch = size.x / bays, front = -size.z / 2;
     Prop storey;
-    storey.Solid(Pillar({}, size, kWhitewash), Surface::Soft);
+    storey.Solid(WithDetail(Pillar({}, size, kWhitewash), Detail::Plaster), Surface::Soft);
     storey.Add(Row(Pillar({-half, 0, front}, {3, size.y, 3}, kLacquer), bays + 1, {pitch, 0, 0}));
     storey.Add(Slab({-half - 3, size.y - 4, front - 2}, {half + 3, size.y, 2 - front}, kLacquer));
     const Shape pane = Panel({3.5f - half, size.y * 0.3f}, {pitch / 2 - 0.4f - half, size.y * 0.52f},
@@ -122,7 +123,7 @@ Prop Pagoda() {
 // It runs along x, around the origin.
 Prop GardenWall(float length) {
     const float half = length / 2;
-    Shape wall = Slab({-half, 6, -2}, {half, 27, 2}, kWhitewash)
+    Shape wall = WithDetail(Slab({-half, 6, -2}, {half, 27, 2}, kWhitewash), Detail::Plaster)
                      .Add(Slab({-half, 0, -3}, {half, 6, 3}, kStone.Shaded(0.8f)));
     const int bays = static_cast<int>(length / 30);
     wall.Add(Row(Pillar({-half, 0, 0}, {2.6f, 27, 5.4f}, kLacquer), bays + 1, {length / bays, 0, 0}));

@@ -104,6 +104,29 @@ void AddHitEffects(Arrow& arrow) {
         effect->Object().SetActive(false);
 }
 
+// Where an arrow went in: a dark hole in a ring of torn, paler stuff, with splinters, facing -z. In world
+// units: the arrow leaves a copy of it at the top of the scene.
+Shape ScuffMark() {
+    constexpr int kSplinters = 7;
+    Shape torn = Shape::Ring(0.36f, 0.62f, 12);
+    for (int i = 0; i < kSplinters; ++i) {
+        const float turn = 360.f / kSplinters * i + 17 * (i % 3), reach = 0.8f + 0.2f * (i % 3);
+        const Vec2 along(std::cos(Radians(turn)), std::sin(Radians(turn))), across(-along.y, along.x);
+        const Vec2 left = along * 0.55f + across * 0.1f, right = along * 0.55f - across * 0.1f;
+        torn.AddPolygon(std::array{Vec3(left, 0), Vec3(along * reach, 0), Vec3(right, 0)});
+    }
+    Shape hole = Shape::Ring(0, 0.4f, 10).Paint(Rgb(0x1e160f)).Move({0, 0, -0.02f});
+    return torn.Paint(Rgb(0x4f3f31)).Add(hole).TwoSided();
+}
+
+void AddScuff(Arrow& arrow) {
+    SceneObject& scuff = arrow.Object().AddChild("Scuff");
+    scuff.SetActive(false);
+    static const MeshPtr mesh = ScuffMark().Finish();
+    scuff.Add<MeshRenderer>(mesh).castsShadow = false;
+    arrow.scuff = scuff;
+}
+
 void AddRidingCameras(SceneObject& arrow) {
     // "FollowCamera2" ends here, less half a unit: beside the shaft, so that it does not hide the hit.
     arrow.AddChild("FollowObj", {0.14f, 0.1f, -1.05f});
@@ -140,6 +163,7 @@ SceneObject& BuildArrowTemplate(SceneObject& parent) {
     shaft.AddChild("Item", {0, 0, 0.06f});
     arrow.item = root.AddChild("Effect", {-0.0383f, 0, -kArrowLength * 0.8f});
     AddHitEffects(arrow);
+    AddScuff(arrow);
     AddRidingCameras(root);
     return root;
 }

@@ -149,6 +149,14 @@ Shape& Shape::Mottle(float amount, int seed) {
     return *this;
 }
 
+Shape& Shape::CodeFaces(const Coder& coder) {
+    ForEachFace([&](std::span<Vertex> face) {
+        if (const std::optional<Vec2> uv = coder(face))
+            for (Vertex& vertex : face) vertex.uv = *uv;
+    });
+    return *this;
+}
+
 Shape& Shape::Smooth(float crease) {
     std::unordered_map<std::uint64_t, std::vector<Vec3>> normalsAt;
     for (const Vertex& vertex : mesh.vertices) normalsAt[KeyOf(vertex.position)].push_back(vertex.normal);

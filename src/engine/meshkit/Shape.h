@@ -14,6 +14,8 @@ class Shape {
 public:
     using Outline = std::vector<Vec2>;
     using Painter = std::function<Color(Vec3 position)>;
+    // A texture coordinate for the vertices of one face, or none to leave them as they are.
+    using Coder = std::function<std::optional<Vec2>(std::span<const Vertex> face)>;
 
     // Around the origin.
     static Shape Box(Vec3 size);
@@ -76,6 +78,9 @@ public:
     Shape& PaintFaces(const Painter& painter);
     // Makes each face a little lighter or darker.
     Shape& Mottle(float amount, int seed = 0);
+    // Writes texture coordinates face by face. Shapes drawn in vertex colours have no texture, and their
+    // shaders may read the coordinate as a code for the kind of surface.
+    Shape& CodeFaces(const Coder& coder);
     // Rounds off the shading of edges that are flatter than `crease` degrees.
     Shape& Smooth(float crease = 50);
 

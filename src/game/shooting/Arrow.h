@@ -51,6 +51,8 @@ public:
     Ref<SceneObject> item;
     Ref<ParticleSystem> FlameEffects, particle, hitEffects;
     Ref<Camera> m_Camera;
+    // Left where it lands in the scenery: the mark of where it went in. Inactive, as content gives it.
+    Ref<SceneObject> scuff;
     TexturePtr bolt;
     float Power = 15000;
     // It is in flight.
@@ -87,6 +89,7 @@ private:
     void ReportMiss(int score = 0) const;
     void BounceOffMetal(const SceneObject& other);
     void StickInSoil();
+    void LeaveScuff(const Collision& collision) const;
 
     // It may still score.
     bool CanAddPoint = false;

@@ -156,6 +156,7 @@ void Arrow::OnSolidContact(const Collision& collision) {
         BounceOffMetal(other);
     } else if (kind == Tag::Tu) {
         StickInSoil();
+        if (tag == Tag::Tu) LeaveScuff(collision);
     } else if (kind == Tag::Far) {
         LandAsMiss();
     } else {
@@ -185,6 +186,21 @@ void Arrow::BounceOffMetal(const SceneObject& other) {
     FadeTrail(0.2f);
     Timer(2).OnComplete([this] { Body().SetVelocity({}); });
     if (!Hud()->IsWait && Game().GamePattern != GamePattern::PvpClassic) Hud()->OutSideGetChange();
+}
+
+// The mark lies on the face that was hit, facing back along the flight, on whatever carries that face. Only
+// an arrow that stays leaves one: a box that stops arrows may stand a little clear of what is seen of a
+// round thing, and a mark there without its arrow would hang in the air.
+void Arrow::LeaveScuff(const Collision& collision) const {
+    constexpr float kLift = 0.06f;
+    if (!scuff) return;
+    const Vec3 outward =
+        glm::dot(collision.normal, Object().Forward()) < 0 ? collision.normal : -collision.normal;
+    SceneObject& mark = Instantiate(scuff);
+    mark.SetPosition(collision.point + outward * kLift);
+    mark.SetRotation(LookRotation(-outward, std::abs(outward.y) > 0.9f ? kForward : kUp));
+    mark.SetActive(true);
+    mark.SetParent(collision.other.Object());
 }
 
 void Arrow::StickInSoil() {

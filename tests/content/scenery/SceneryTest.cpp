@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/scenery/Locations.h"
 #include "content/scenery/Nature.h"
 #include "content/scenery/Scenery.h"
@@ -61,6 +63,23 @@ TEST_P(SceneryTest, EveryMissEndsOnATaggedSolid) {
     const auto ground = Physics::Raycast({{0, 16, 100}, -kUp});
     EXPECT_NEAR(ground->point.y, 0, 0.01f);
     EXPECT_EQ(ground->collider->Object().Tag(), "Tu");
+}
+
+// Matt shading reads a face's texture coordinate as the kind of its surface; anything else written there
+// would draw some other pattern, or none.
+TEST_P(SceneryTest, EveryFaceCarriesADetailThatMattShadingKnows) {
+    std::set<int> kinds;
+    for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
+        if (renderer->material != Material::Matt()) continue;
+        for (const Vertex& vertex : renderer->GetMesh().vertices) {
+            ASSERT_THAT(vertex.uv.x,
+                        testing::AllOf(testing::Ge(0), testing::Le(static_cast<int>(Detail::Concrete))));
+            ASSERT_EQ(vertex.uv.x, std::round(vertex.uv.x));
+            ASSERT_THAT(vertex.uv.y, testing::AnyOf(0, 1));
+            kinds.insert(static_cast<int>(vertex.uv.x));
+        }
+    }
+    EXPECT_GE(kinds.size(), 4u);
 }
 
 TEST_P(SceneryTest, DrawsWithinItsBudget) {

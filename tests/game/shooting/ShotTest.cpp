@@ -176,6 +176,28 @@ TEST_F(ShotTest, ScenerysUnlistedTagIsAMissAtOnce) {
     }
 }
 
+// Soil keeps a mark of where the arrow went in, facing back at the bow; metal, off which it glances, and the
+// far backdrop, where it vanishes, keep none.
+TEST_F(ShotTest, AnArrowLeavesAMarkOnTheSceneryWhereItLands) {
+    for (const auto& [tag, isMarked] : {std::pair{Tag::Tu, true}, {Tag::Tie, false}, {Tag::Far, false}}) {
+        Practise(1, false, R"({"pieces": []})");
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetTag(tag);
+        wall.SetLocalPosition({0, 16, 124});
+        wall.Add<BoxCollider>(Vec3(40, 40, 8));
+        archer->ShootToward(AnglesTo({3, 18, 120}));
+
+        std::vector<SceneObject*> marks;
+        for (SceneObject* child : wall.Children())
+            if (child->NameContains("Scuff") && child->IsActiveInScene()) marks.push_back(child);
+        ASSERT_EQ(marks.size(), isMarked ? 1u : 0u) << tag;
+        if (!isMarked) continue;
+        EXPECT_NEAR(marks[0]->Position().z, 120, 0.1f) << tag;
+        EXPECT_LT(glm::distance(Vec2(marks[0]->Position()), Vec2(3, 18)), 0.5f) << tag;
+        EXPECT_GT(glm::dot(marks[0]->Forward(), kForward), 0.99f) << tag;
+    }
+}
+
 // A tall window steps the drawn bow aside to keep it in view; the arrows must not follow it.
 TEST_F(ShotTest, AnArrowLeavesFromTheSamePointInATallWindow) {
     Practise(1, false);
