@@ -3,34 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::Log {
 namespace {
 
 Sink currentSink;
 bool isEnabled = true;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xc0) == 0x80;
-}
-
-// The character that starts `text`, and its length; a length of 0 for a byte that starts none (a stray
-// continuation, a cut or overlong sequence, a surrogate, or beyond U+10FFFF).
-std::pair<char32_t, std::size_t> Decode(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-    if (length == 0 || lead > 0xf4 || text.size() < length) return {0, 0};
-    char32_t character = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(byte)) return {0, 0};
-        character = character << 6 | (byte & 0x3f);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
-    if (character < kSmallest[length] || isSurrogate || character > 0x10ffff) return {0, 0};
-    return {character, length};
-}
 
 // Controls, and the format characters that change the order or the lines in which text is shown.
 bool IsHidden(char32_t character) {
@@ -45,7 +24,7 @@ std::string Outside(std::string_view text) {
     std::string safe;
     safe.reserve(text.size());
     while (!text.empty()) {
-        const auto [character, length] = Decode(text);
+        const auto [character, length] = Utf8::Decode(text);
         if (length == 0) {
             safe += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
         } else if (character == '\\') {
@@ -72,8 +51,8 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     std::size_t end = bytes;
     // A character is at most four bytes long; further back, the text is not UTF-8 and any byte will do.
-    while (end > 0 && bytes - end < 3 && IsContinuation(static_cast<unsigned char>(text[end]))) --end;
-    return text.substr(0, IsContinuation(static_cast<unsigned char>(text[end])) ? bytes : end);
+    while (end > 0 && bytes - end < 3 && Utf8::IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+    return text.substr(0, Utf8::IsContinuation(static_cast<unsigned char>(text[end])) ? bytes : end);
 }
 
 Sink SetSink(Sink sink) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Controls.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/Fonts.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 namespace {
 
 std::string WithoutLastCharacter(const std::string& text) {
-    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    const auto startsCharacter = [](char byte) { return !Utf8::IsContinuation(byte); };
     const auto start = std::find_if(text.rbegin(), text.rend(), startsCharacter);
     return {text.begin(), start == text.rend() ? text.begin() : start.base() - 1};
 }
@@ -16,18 +17,12 @@ std::string WithoutLastCharacter(const std::string& text) {
 // Leaves out the characters that no font can draw, so that none is kept only to be shown as a box, and bytes
 // that are not UTF-8. Controls stay: they are drawn as blanks.
 std::string Drawable(std::string_view typed) {
-    constexpr std::string_view kReplacement = "\uFFFD";
     Fonts& fonts = Services::Get<Fonts>();
     std::string kept;
     while (!typed.empty()) {
-        std::size_t length = 1;
-        while (length < typed.size() && (typed[length] & 0xc0) == 0x80) ++length;
-        const std::string_view bytes = typed.substr(0, length);
-        const std::u32string characters = DecodeUtf8(bytes);
-        const char32_t character = characters[0];
-        const bool isCharacter = characters.size() == 1 && (character != 0xfffd || bytes == kReplacement);
-        if (isCharacter && (character < ' ' || fonts.Has(character))) kept += bytes;
-        typed.remove_prefix(length);
+        const auto [character, length] = Utf8::Decode(typed);
+        if (length > 0 && (character < ' ' || fonts.Has(character))) kept += typed.substr(0, length);
+        typed.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return kept;
 }
