@@ -58,8 +58,9 @@ SaveData Load() {
     IOHelper::Unreadable unreadable;
     if (auto record = TryRead(file, &unreadable)) {
         if (!unreadable.empty()) {
+            // The names of a map's members are the file's own text.
             Log::Error("In {}, these could not be read and start afresh: {}", file,
-                       fmt::join(unreadable, ", "));
+                       Log::Outside(fmt::format("{}", fmt::join(unreadable, ", "))));
             CopyAside(file);
         }
         return *record;

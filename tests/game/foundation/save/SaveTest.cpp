@@ -161,14 +161,14 @@ TEST_F(SaveTest, AMemberOfAnotherKindKeepsItsFirstLaunchValueAndTheRestIsUsed) {
         R"("GiftGetTime":"2029-03-04T05:06:07Z","LevelMedal":[1,"x",3],"DailyGet":{},)"
         R"("taskDatas":[{"TaskID":10012,"nowProgress":"four","isget":true},{"TaskID":"x"},5,{"nowProgress":2},)"
         R"({"TaskID":10013,"nowProgress":6}],"weaponDatas":[{"id":"bow","IsBuy":true},{"id":111,"IsBuy":"yes"},{"id":1,"IsBuy":true}],)"
-        R"("WaveAwardCount":{"x":{"V":1},"2":{"V":"seven","Isopen":true},"3":{"V":9},"4":[]},)"
+        R"("WaveAwardCount":{"x\nFAULT":{"V":1},"2":{"V":"seven","Isopen":true},"3":{"V":9},"4":[]},)"
         R"("SaveRankPersonList":[{"Num":1,"Name":"Ann","Score":"high"})" +
         ranking + "]}";
     IOHelper::Unreadable unreadable;
     IOHelper::DeserializeObject(json, &unreadable);
     EXPECT_THAT(unreadable, testing::ElementsAre(
                                 "MuteBgm", "BgmVolume", "PlayerGold", "LevelMedal[1]", "BowId",
-                                "WaveAwardCount.x", "WaveAwardCount.2", "WaveAwardCount.4",
+                                "WaveAwardCount.x\nFAULT", "WaveAwardCount.2", "WaveAwardCount.4",
                                 "SaveRankPersonList[0].Score", "taskDatas[0].nowProgress", "taskDatas[1]",
                                 "taskDatas[2]", "taskDatas[3]", "weaponDatas[0]", "weaponDatas[1]",
                                 "OldCoinsAdd", "FreeOneGetTime", "DailyGetTime", "DailyGet"));
@@ -176,6 +176,8 @@ TEST_F(SaveTest, AMemberOfAnotherKindKeepsItsFirstLaunchValueAndTheRestIsUsed) {
     WriteSave(json);
     const std::string original = Files::Read(file).value();
     EXPECT_EQ(Launch().Logged("could not be read"), 1);
+    // A member's name is the file's own text, and cannot start a line of its own.
+    EXPECT_EQ(driver->Logged(R"(WaveAwardCount.x\nFAULT, )"), 1);
     const SaveData& record = Record();
     EXPECT_EQ(
         std::tuple(record.PlayerGold, record.MuteBgm, record.BgmVolume, record.BowId, record.OldCoinsAdd,
