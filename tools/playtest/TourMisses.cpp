@@ -19,10 +19,9 @@ bool IsScenery(const Collider& collider) {
     return path.find("Scenery/Props/") != path.npos || path.find("Scenery/墙壁/") != path.npos;
 }
 
+// With the aim turned that many degrees to the right and up.
 Vec3 Along(Vec2 degrees) {
-    const Vec2 angles = glm::radians(degrees);
-    return {std::sin(angles.x) * std::cos(angles.y), std::sin(angles.y),
-            std::cos(angles.x) * std::cos(angles.y)};
+    return FromEuler({-degrees.y, degrees.x, 0}) * kForward;
 }
 
 bool IsClearOfTargets(Vec3 eye, Vec3 direction) {
